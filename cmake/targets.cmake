@@ -1,0 +1,90 @@
+# A folder is a static library, and its sources are found by where they lie:
+#
+#   folder/**            logic, no Qt       suite_library(NAME libraries...)
+#   folder/ui/**         windows            suite_ui_library(NAME_ui libraries...)
+#   folder/tests/*       tests of logic     suite_tests(NAME_test libraries...)
+#   folder/tests/ui/*    tests of windows   suite_ui_tests(NAME_ui_test libraries...)
+#   folder/main.cpp      a program          suite_program(NAME libraries...)
+
+set(SUITE_PROGRAM_DIR ${PROJECT_BINARY_DIR}/bin)
+include_directories(${PROJECT_SOURCE_DIR})
+
+# The headers that nearly every window or test includes are compiled once for the whole tree.
+function(_suite_precompile name header)
+    file(CONFIGURE OUTPUT ${name}.cpp CONTENT "")
+    add_library(${name} OBJECT ${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp)
+    target_link_libraries(${name} PRIVATE ${ARGN})
+    target_precompile_headers(${name} PRIVATE ${header})
+endfunction()
+
+set(_standard <algorithm> <filesystem> <functional> <map> <memory> <optional> <span> <string> <vector>)
+set(_widgets <QAction> <QApplication> <QBoxLayout> <QCheckBox> <QComboBox> <QDialog> <QGridLayout> <QKeyEvent> <QLabel>
+             <QLineEdit> <QListWidget> <QMenu> <QMessageBox> <QPainter> <QPushButton> <QTimer> <QToolButton>)
+_suite_precompile(pch_ui "${_standard};${_widgets}" Qt6::Widgets)
+if(SUITE_TESTS)
+    _suite_precompile(pch_test "${_standard};<gmock/gmock.h>" GTest::gmock)
+    _suite_precompile(pch_ui_test "${_standard};${_widgets};<gmock/gmock.h>;<QTest>" GTest::gmock Qt6::Widgets Qt6::Test)
+endif()
+
+function(_suite_glob result)
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${ARGN})
+    set(${result} ${files} PARENT_SCOPE)
+endfunction()
+
+function(suite_library name)
+    _suite_glob(sources *.cpp)
+    list(FILTER sources EXCLUDE REGEX "^(ui/|tests/|main\\.cpp$)")
+    add_library(${name} STATIC ${sources})
+    target_link_libraries(${name} PUBLIC ${ARGN})
+endfunction()
+
+# FOLDER names where the sources lie when that is not ui/.
+function(suite_ui_library name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" FOLDER "")
+    if(NOT arg_FOLDER)
+        set(arg_FOLDER ui)
+    endif()
+    _suite_glob(sources ${arg_FOLDER}/*.cpp ${arg_FOLDER}/*.h)
+    list(FILTER sources EXCLUDE REGEX "(^|/)(tests/|main\\.cpp$)")
+    add_library(${name} STATIC ${sources})
+    target_link_libraries(${name} PUBLIC Qt6::Widgets ${arg_UNPARSED_ARGUMENTS})
+    target_precompile_headers(${name} REUSE_FROM pch_ui)
+    set_target_properties(${name} PROPERTIES AUTOMOC ON)
+endfunction()
+
+function(suite_program name)
+    add_executable(${name} main.cpp)
+    target_link_libraries(${name} PRIVATE ${ARGN})
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${SUITE_PROGRAM_DIR})
+    install(TARGETS ${name} DESTINATION .)
+endfunction()
+
+function(suite_tests name)
+    if(NOT SUITE_TESTS)
+        return()
+    endif()
+    file(GLOB sources CONFIGURE_DEPENDS tests/*.cpp)
+    add_executable(${name} ${sources})
+    target_link_libraries(${name} PRIVATE ${ARGN} test_support GTest::gmock_main)
+    target_precompile_headers(${name} REUSE_FROM pch_test)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 900)
+endfunction()
+
+# Windows compete for the keyboard focus, so each of these programs runs whole, on a display of its own.
+function(suite_ui_tests name)
+    if(NOT SUITE_TESTS)
+        return()
+    endif()
+    file(GLOB sources CONFIGURE_DEPENDS tests/ui/*.cpp)
+    add_executable(${name} ${sources})
+    target_link_libraries(${name} PRIVATE ${ARGN} test_support_ui)
+    target_precompile_headers(${name} REUSE_FROM pch_ui_test)
+    add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/scripts/with_display.sh $<TARGET_FILE:${name}>)
+    set_tests_properties(${name} PROPERTIES TIMEOUT 900 LABELS ui)
+endfunction()
+
+# bench/NAME.cpp
+function(suite_benchmark name)
+    add_executable(${name} ${name}.cpp)
+    target_link_libraries(${name} PRIVATE ${ARGN} test_support benchmark::benchmark)
+endfunction()

@@ -1,0 +1,94 @@
+#include <gmock/gmock.h>
+
+#include <QPushButton>
+
+#include "common/base/files.h"
+#include "common/desktop/desktop_entries.h"
+#include "common/desktop/file_choosers.h"
+#include "common/desktop/help.h"
+#include "common/desktop/icons.h"
+#include "common/desktop/messages.h"
+#include "common/desktop/programs.h"
+#include "tests/support/expectations.h"
+#include "tests/support/locations.h"
+#include "tests/support/ui/driver.h"
+#include "tests/support/ui/modal_script.h"
+
+namespace df {
+namespace {
+
+using testing::HasSubstr;
+
+TEST(Command, ShowsTheErrorOfItsHandler) {
+    QPushButton button;
+    QObject::connect(&button, &QPushButton::clicked, Command(&button, [] { throw Error("<b>bad</b>", "Caption"); }));
+    ShowAndActivate(button);
+    ModalScript script;
+    script.Expect<QMessageBox>([](QMessageBox& box) {
+        EXPECT_EQ(box.windowTitle(), "Caption");
+        EXPECT_EQ(box.text(), "<b>bad</b>");
+        box.accept();
+    });
+    Click(button);
+}
+
+TEST(MessageBoxes, TakeEscapeAsTheHarmlessAnswer) {
+    ModalScript script;
+    for (int i = 0; i < 2; ++i)
+        script.Expect<QMessageBox>([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); });
+    EXPECT_FALSE(MessageBoxes().Confirm("", "Delete?"));
+    EXPECT_EQ(MessageBoxes().Ask("", "Save?"), Answer::kCancel);
+}
+
+TEST(FileChoosers, AddTheDefaultExtension) {
+    const TemporaryFolder folder;
+    ModalScript script;
+    script.ChooseFile(folder / "new");
+    EXPECT_EQ(ChooseFileToSave(nullptr, {.filter = "GOB (*.gob)|*.gob||", .default_extension = "GOB"}),
+              folder / "new.GOB");
+}
+
+TEST(Help, FindsTopicsByStringAndNumber) {
+    const TemporaryFolder folder;
+    ReplaceFile(folder / "walls.html", "<h1>Walls</h1>");
+    ReplaceFile(folder / "index.html", "<h1>Contents</h1>");
+    ReplaceFile(folder / "contexts.ini", "[Contexts]\n0x18006=walls\n");
+    SetHelpFolder(folder.Location());
+    QWidget owner;
+    HelpViewer* viewer = ShowHelp(&owner, 0x18006);
+    EXPECT_EQ(viewer->Topic(), "walls");
+    Click(*viewer, "HelpContents");
+    EXPECT_EQ(viewer->Topic(), "index");
+    EXPECT_THROW(ShowHelp(&owner, "absent"), Error);
+}
+
+TEST(Icons, AllRender) {
+    for (const Path& file : ListFiles(SourceDataFolder() / "icons", "*.svg")) {
+        const QImage picture = Icon(FromPath(file.stem())).pixmap(24).toImage();
+        QImage blank = picture;
+        blank.fill(Qt::transparent);
+        EXPECT_NE(picture, blank) << file;
+    }
+}
+
+TEST(Programs, GetTheirArgumentsUntouchedOrSayThatTheyCannotStart) {
+    const TemporaryFolder folder;
+    StartProgram("touch", {"a b;$c"}, folder.Location());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return FindFile(folder / "a b;$c").has_value(); }));
+    EXPECT_EQ(ErrorOf([&] { StartProgram("absent.exe", {}, folder.Location()); }), "Cannot start absent.exe");
+    EXPECT_THROW(StartProgram("a b;$c", {}, folder.Location()), Error);
+}
+
+TEST(DesktopEntries, QuoteTheCommandAndKeepOtherAssociations) {
+    CreateFolder(UserConfigFolder());
+    ReplaceFile(UserConfigFolder() / "mimeapps.list", "[Default Applications]\ntext/plain=mine.desktop\n");
+    InstallMenuEntry(
+        {.id = "x", .name = "X", .command = {"/a b/$x%"}, .icon = "save", .mime_types = {"application/x-x"}});
+    AssociateFileType({"application/x-x", "X file", "X"}, "x");
+    EXPECT_THAT(ReadTextFile(UserDataFolder() / "applications/x.desktop"), HasSubstr(R"(Exec="/a b/\\$x%%" %f)"));
+    EXPECT_EQ(ReadTextFile(UserConfigFolder() / "mimeapps.list"),
+              "[Default Applications]\ntext/plain=mine.desktop\napplication/x-x=x.desktop\n");
+}
+
+}  // namespace
+}  // namespace df
