@@ -17,6 +17,7 @@ Xvfb -displayfd 3 -screen 0 "${SCREEN:-1280x800}x24" -nolisten tcp -noreset 3>"$
 servers+=($!)
 read -r number <"$work/ready"
 export DISPLAY=":$number" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work" LIBGL_ALWAYS_SOFTWARE=1
+export LSAN_OPTIONS="suppressions='$(realpath "$(dirname "$0")")/leaks.supp':print_suppressions=0"
 unset WAYLAND_DISPLAY
 
 XDG_CACHE_HOME="$work" XDG_CONFIG_HOME="$work" openbox --sm-disable --startup "sh -c 'echo >$work/ready'" &>/dev/null &
