@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+#include "kelvor/workspace/workspace.h"
+
+class QWidget;
+
+// Each takes the text of a field, opens a modal picker over the owner, and returns the text to put back: the same
+// one when the picker is cancelled or cannot show it.
+namespace df::kelvor {
+
+// The list file lies in the data folder and names one bit a line. Throws when it cannot be opened.
+QString EditFlagValue(QWidget* owner, const Settings& settings, const QString& text, const Path& list_file,
+                      const QString& title);
+
+QString PickObjectClass(QWidget* owner, const Settings& settings, const QString& text);
+
+// A text that is no difficulty leaves every entry unselected.
+QString PickDifficulty(QWidget* owner, const QString& text);
+
+}  // namespace df::kelvor

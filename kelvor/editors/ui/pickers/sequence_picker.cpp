@@ -1,0 +1,22 @@
+#include "kelvor/editors/ui/pickers/sequence_picker.h"
+
+#include <QBoxLayout>
+
+#include "kelvor/editors/ui/dialog_buttons.h"
+#include "kelvor/editors/ui/spin_boxes.h"
+
+namespace df::kelvor {
+
+TOBSeqPicker::TOBSeqPicker(QWidget* owner, int count, const std::function<void(int)>& load_sequence) : QDialog(owner) {
+    setWindowTitle("OB Sequences");
+    QSpinBox* spin = SteppedSpinBox("SeqSpin", {.lowest = 1, .highest = count, .value = 1}, this);
+    spin->setMinimumWidth(fontMetrics().averageCharWidth() * 20);
+    connect(spin, &QSpinBox::valueChanged, this, load_sequence);
+    load_sequence(spin->value());
+
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(spin);
+    layout->addWidget(OkAndCancel(this, "OKBtn"));
+}
+
+}  // namespace df::kelvor
