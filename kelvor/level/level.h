@@ -182,6 +182,8 @@ auto* VertexAt(AnyLevel& level, SectorItem vertex) {
 // Where a wall runs: from its left vertex (x1, z1) to its right one.
 struct WallLine {
     double x1, z1, x2, z2;
+
+    bool operator==(const WallLine&) const = default;
 };
 
 // Nothing when the wall names a vertex that its sector lacks.
@@ -190,6 +192,11 @@ inline std::optional<WallLine> LineOf(const TSECTOR& sector, const TWALL& wall) 
     const TVERTEX* right = ItemAt(sector.Vertices, wall.RightVx);
     if (left == nullptr || right == nullptr) return std::nullopt;
     return WallLine{left->X, left->Z, right->X, right->Z};
+}
+
+inline std::optional<WallLine> LineAt(const Level& level, SectorItem key) {
+    const TWALL* wall = WallAt(level, key);
+    return wall != nullptr ? LineOf(level.SectorList[key.sector], *wall) : std::nullopt;
 }
 
 }  // namespace df::kelvor
