@@ -87,8 +87,8 @@ std::vector<Operator> OperatorsOf(FieldKind kind) {
 }
 
 std::string_view Caption(Operator op) {
-    static constexpr std::string_view kCaptions[] = {"=",    "<>",  ">",     ">=",  "<",  "<=",
-                                                     "LIKE", "set", "reset", "YES", "NO", "[none]"};
+    static constexpr std::string_view kCaptions[] = {
+        "=", "<>", ">", ">=", "<", "<=", "LIKE", "set", "reset", "YES", "NO", "[none]"};
     return kCaptions[static_cast<int>(op)];
 }
 
