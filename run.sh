@@ -32,7 +32,7 @@ fi
     cmake --install build --prefix "$home" >/dev/null
 ) >&2
 
-# The set-up prints the sample that an editor opens on its first run.
-sample=$("$source_dir/build/sample/sample_setup" "$home" "${game[@]}" --first-run-of "$program")
+# The set-up prints the sample that an editor opens for as long as it works with the stand-in game.
+sample=$("$source_dir/build/sample/sample_setup" "$home" "${game[@]}" --sample-for "$program")
 if (($# == 0)) && [[ -n $sample ]]; then set -- "$sample"; fi
 exec "$home/$program" "$@"
