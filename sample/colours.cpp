@@ -4,7 +4,8 @@ namespace df::sample {
 namespace {
 
 constexpr Rgb kLamps[] = {{63, 63, 63}, {63, 8, 6}, {10, 63, 14}, {12, 30, 63}, {63, 58, 10}};
-constexpr Rgb kHues[] = {{60, 60, 60}, {42, 51, 63}, {63, 40, 24}, {30, 58, 28}, {63, 56, 28}, {63, 17, 14}, {20, 56, 58}};
+constexpr Rgb kHues[] = {{60, 60, 60}, {42, 51, 63}, {63, 40, 24}, {30, 58, 28},
+                         {63, 56, 28}, {63, 17, 14}, {20, 56, 58}};
 constexpr int kHeadlampBytes = 128;
 
 Rgb Dimmed(Rgb colour, int thirty_seconds) {
@@ -27,10 +28,12 @@ Bytes SampleColourMap() {
     ColorMap tables;
     for (int light = 0; light < kShades; ++light) {
         tables[light] = kIdentityRemap;
-        for (int i = kShades; i < 256; ++i) tables[light][i] = Shade(Hue{i / kShades}, i % kShades * (light + 1) / kShades);
+        for (int i = kShades; i < 256; ++i)
+            tables[light][i] = Shade(Hue{i / kShades}, i % kShades * (light + 1) / kShades);
     }
     Bytes headlamp(kHeadlampBytes);
-    for (int distance = 0; distance < kHeadlampBytes; ++distance) headlamp[distance] = distance * kShades / kHeadlampBytes;
+    for (int distance = 0; distance < kHeadlampBytes; ++distance)
+        headlamp[distance] = distance * kShades / kHeadlampBytes;
     return WriteCmp(tables, headlamp);
 }
 

@@ -8,7 +8,8 @@ namespace {
 
 Bytes Planet() {
     Picture picture(320, 200);
-    for (int i = 0; i < 200; ++i) Fill(picture, {Noise(i, 7) * 5 / 4, Noise(i, 8), 1, 1}, Shade(Hue::kGrey, 12 + i % 20));
+    for (int i = 0; i < 200; ++i)
+        Fill(picture, {Noise(i, 7) * 5 / 4, Noise(i, 8), 1, 1}, Shade(Hue::kGrey, 12 + i % 20));
     Ball(picture, {90, 30, 140, 140}, Hue::kTeal, 15);
     return WriteDelt({.picture = std::move(picture)});
 }
@@ -29,7 +30,8 @@ Bytes CutScene() {
     const Bytes palette = WritePltt({.colors = Widened(SamplePalette())});
     const Bytes still = Planet();
     const Bytes animation = PassingMoon();
-    return WriteLfd({.resources = {{"PLTT", "orbit", palette}, {"DELT", "planet", still}, {"ANIM", "moon", animation}}});
+    return WriteLfd(
+        {.resources = {{"PLTT", "orbit", palette}, {"DELT", "planet", still}, {"ANIM", "moon", animation}}});
 }
 
 }  // namespace df::sample

@@ -38,24 +38,62 @@ struct Room {
 std::vector<Room> Rooms() {
     const Outline pad = Rectangle(32, 32, 64, 64);
     const Outline pool = Rectangle(184, -48, 216, -24);
-    const Outline yard = {{0, 16}, {0, 80}, {16, 96}, {40, 96}, {56, 96}, {80, 96}, {96, 80}, {96, 56}, {96, 40}, {96, 16}, {80, 0}, {16, 0}};
-    const Outline control = {{160, 16}, {160, 40}, {160, 56}, {160, 80}, {192, 80}, {208, 80}, {240, 80}, {256, 64}, {256, 32}, {240, 16}, {208, 16}, {192, 16}};
+    const Outline yard = {{0, 16},  {0, 80},  {16, 96}, {40, 96}, {56, 96}, {80, 96},
+                          {96, 80}, {96, 56}, {96, 40}, {96, 16}, {80, 0},  {16, 0}};
+    const Outline control = {{160, 16}, {160, 40}, {160, 56}, {160, 80}, {192, 80}, {208, 80},
+                             {240, 80}, {256, 64}, {256, 32}, {240, 16}, {208, 16}, {192, 16}};
     const Outline pumps = {{168, -56}, {168, -40}, {168, -24}, {168, -8}, {192, -8}, {208, -8}, {232, -8}, {232, -56}};
     const Outline store = {{24, 120}, {24, 152}, {72, 152}, {72, 120}, {56, 120}, {40, 120}};
-    const Outline gallery = {{160, 96}, {160, 104}, {160, 120}, {160, 128}, {240, 128}, {240, 96}, {208, 96}, {192, 96}};
+    const Outline gallery = {{160, 96},  {160, 104}, {160, 120}, {160, 128},
+                             {240, 128}, {240, 96},  {208, 96},  {192, 96}};
     const Outline lookout = {{80, 104}, {80, 120}, {88, 128}, {104, 128}, {112, 120}, {112, 104}, {104, 96}, {88, 96}};
 
     std::vector<Room> rooms = {
-        {.name = "yard", .outline = yard, .hole = pad, .ceiling = 20, .light = 31, .flags = kSkyFlag, .floor_texture = "PAVING.BM", .wall_texture = "BRICKS.BM"},
+        {.name = "yard",
+         .outline = yard,
+         .hole = pad,
+         .ceiling = 20,
+         .light = 31,
+         .flags = kSkyFlag,
+         .floor_texture = "PAVING.BM",
+         .wall_texture = "BRICKS.BM"},
         {.name = "pad", .outline = pad, .floor = 2, .ceiling = 20, .light = 31, .flags = kSkyFlag},
         {.outline = Rectangle(96, 40, 128, 56), .light = 20},
-        {.name = "door", .outline = Rectangle(128, 40, 132, 56), .light = 20, .flags = kDoorFlag, .floor_texture = "HAZARD.BM", .wall_texture = "HAZARD.BM"},
+        {.name = "door",
+         .outline = Rectangle(128, 40, 132, 56),
+         .light = 20,
+         .flags = kDoorFlag,
+         .floor_texture = "HAZARD.BM",
+         .wall_texture = "HAZARD.BM"},
         {.outline = Rectangle(132, 40, 160, 56), .light = 20},
-        {.name = "control", .outline = control, .hole = Rectangle(220, 40, 236, 56), .light = 27, .wall_texture = "IWCOMWAL.BM"},
+        {.name = "control",
+         .outline = control,
+         .hole = Rectangle(220, 40, 236, 56),
+         .light = 27,
+         .wall_texture = "IWCOMWAL.BM"},
         {.name = "lift", .outline = Rectangle(192, 80, 208, 96), .ceiling = 40, .floor_texture = "HAZARD.BM"},
-        {.name = "pumps", .outline = pumps, .hole = pool, .floor = -4, .ceiling = 12, .light = 14, .floor_texture = "MOSSTILE.BM", .wall_texture = "BRICKS.BM"},
-        {.name = "pool", .outline = pool, .floor = -5, .ceiling = 12, .water = -2, .light = 17, .flags = kLowDamageFlag, .floor_texture = "WATER.BM"},
-        {.name = "cache", .outline = Rectangle(148, -40, 168, -24), .floor = -4, .ceiling = 4, .light = 8, .flags = kSecretFlag},
+        {.name = "pumps",
+         .outline = pumps,
+         .hole = pool,
+         .floor = -4,
+         .ceiling = 12,
+         .light = 14,
+         .floor_texture = "MOSSTILE.BM",
+         .wall_texture = "BRICKS.BM"},
+        {.name = "pool",
+         .outline = pool,
+         .floor = -5,
+         .ceiling = 12,
+         .water = -2,
+         .light = 17,
+         .flags = kLowDamageFlag,
+         .floor_texture = "WATER.BM"},
+        {.name = "cache",
+         .outline = Rectangle(148, -40, 168, -24),
+         .floor = -4,
+         .ceiling = 4,
+         .light = 8,
+         .flags = kSecretFlag},
         {.outline = Rectangle(40, 96, 56, 120), .light = 18},
         {.name = "store", .outline = store, .light = 22},
         {.name = "gallery", .outline = gallery, .layer = 1, .floor = 24, .ceiling = 40},
@@ -64,7 +102,10 @@ std::vector<Room> Rooms() {
         {.name = "complete", .outline = Rectangle(248, 144, 256, 152), .layer = 1},
     };
     for (int step = 0; step < 4; ++step) {
-        rooms.push_back({.outline = Rectangle(192, 10 - 6 * step, 208, 16 - 6 * step), .floor = -1.0 - step, .ceiling = 15.0 - step, .light = 24 - 2 * step});
+        rooms.push_back({.outline = Rectangle(192, 10 - 6 * step, 208, 16 - 6 * step),
+                         .floor = -1.0 - step,
+                         .ceiling = 15.0 - step,
+                         .light = 24 - 2 * step});
     }
     return rooms;
 }
@@ -73,14 +114,24 @@ void AddLoop(TSECTOR& sector, const Outline& outline, const std::string& texture
     const int first = CountOf(sector.Vertices);
     for (int i = 0; const auto& [x, z] : outline) {
         sector.Vertices.push_back({.X = x, .Z = z});
-        sector.Walls.push_back({.LeftVx = first + i, .RightVx = first + (i + 1) % CountOf(outline), .MidTx = {texture}, .TopTx = {texture}, .BotTx = {"HAZARD.BM"}});
+        sector.Walls.push_back({.LeftVx = first + i,
+                                .RightVx = first + (i + 1) % CountOf(outline),
+                                .MidTx = {texture},
+                                .TopTx = {texture},
+                                .BotTx = {"HAZARD.BM"}});
         ++i;
     }
 }
 
 TSECTOR SectorOf(const Room& room) {
-    TSECTOR sector{.Name = room.name, .Layer = room.layer, .FloorAlt = room.floor, .CeilingAlt = room.ceiling,
-                   .SecondAlt = room.water, .Ambient = room.light, .Flag1 = room.flags, .FloorTx = {room.floor_texture},
+    TSECTOR sector{.Name = room.name,
+                   .Layer = room.layer,
+                   .FloorAlt = room.floor,
+                   .CeilingAlt = room.ceiling,
+                   .SecondAlt = room.water,
+                   .Ambient = room.light,
+                   .Flag1 = room.flags,
+                   .FloorTx = {room.floor_texture},
                    .CeilingTx = {(room.flags & kSkyFlag) != 0 ? "IESTARS.BM" : "IPBIGLT.BM"}};
     AddLoop(sector, room.outline, room.wall_texture);
     AddLoop(sector, {room.hole.rbegin(), room.hole.rend()}, room.wall_texture);
@@ -88,8 +139,16 @@ TSECTOR SectorOf(const Room& room) {
 }
 
 std::vector<TOB> Objects() {
-    const auto object = [](const char* kind, const char* resource, double x, double y, double z, double yaw, Lines logic) {
-        return TOB{.X = x, .Y = y, .Z = z, .Yaw = yaw, .Diff = 1, .ObClass = kind, .DataName = resource, .Seq = std::move(logic)};
+    const auto object = [](const char* kind, const char* resource, double x, double y, double z, double yaw,
+                           Lines logic) {
+        return TOB{.X = x,
+                   .Y = y,
+                   .Z = z,
+                   .Yaw = yaw,
+                   .Diff = 1,
+                   .ObClass = kind,
+                   .DataName = resource,
+                   .Seq = std::move(logic)};
     };
     return {
         object("SPIRIT", "SPIRIT", 16, 0, 48, 90, {"LOGIC: PLAYER", "EYE: TRUE"}),
@@ -107,8 +166,15 @@ std::vector<TOB> Objects() {
 }
 
 Level BuildLevel() {
-    Level level{.ObjectList = Objects(), .LEV_VERSION = "2.1", .LEV_LEVELNAME = "SECBASE", .LEV_PALETTE = "SECBASE.PAL",
-                .LEV_MUSIC = "NOTUSED.GMD", .LEV_PARALLAX1 = 1024, .LEV_PARALLAX2 = 1024, .O_VERSION = "1.1", .O_LEVELNAME = "SECBASE"};
+    Level level{.ObjectList = Objects(),
+                .LEV_VERSION = "2.1",
+                .LEV_LEVELNAME = "SECBASE",
+                .LEV_PALETTE = "SECBASE.PAL",
+                .LEV_MUSIC = "NOTUSED.GMD",
+                .LEV_PARALLAX1 = 1024,
+                .LEV_PARALLAX2 = 1024,
+                .O_VERSION = "1.1",
+                .O_LEVELNAME = "SECBASE"};
     for (const Room& room : Rooms()) level.SectorList.push_back(SectorOf(room));
     MakeAdjoins(level, AllWalls(level));
     for (TSECTOR& sector : level.SectorList) {
@@ -178,7 +244,8 @@ Resources LevelFiles() {
         {"SECBASE.PAL", WritePal(SamplePalette())},
         {"SECBASE.CMP", SampleColourMap()},
         {"JEDI.LVL", DosText("LEVELS 1\nSample Base, SECBASE, L:\\LEVELS\\\n")},
-        {"TEXT.MSG", DosText("MSG 1.0\nMSGS 2\n0 0: \"Find the lookout\"\n1 0: \"You have reached the lookout\"\nEND\n")},
+        {"TEXT.MSG",
+         DosText("MSG 1.0\nMSGS 2\n0 0: \"Find the lookout\"\n1 0: \"You have reached the lookout\"\nEND\n")},
     };
 }
 

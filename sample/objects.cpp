@@ -12,7 +12,9 @@ namespace {
 // A robot on two legs, turned by an angle from facing the viewer. Its lamp is in front and its pack behind.
 Picture Robot(Hue hue, double angle, int step) {
     Picture picture(40, 64);
-    const auto around = [&](double radius, double turn) { return 20 + static_cast<int>(radius * std::sin(angle + turn)); };
+    const auto around = [&](double radius, double turn) {
+        return 20 + static_cast<int>(radius * std::sin(angle + turn));
+    };
     const bool faces_viewer = std::cos(angle) > -0.1;
     const Box pack{around(9, std::numbers::pi) - 6, 20, 12, 17};
 

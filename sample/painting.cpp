@@ -51,7 +51,8 @@ void Ball(Picture& picture, Box box, Hue hue, int brightness) {
 }
 
 void WarningStripes(Picture& picture, Box box) {
-    Paint(picture, box, [](int x, int y) { return (x + y) / 8 % 2 == 0 ? Shade(Hue::kSand, 28) : Shade(Hue::kGrey, 3); });
+    Paint(picture, box,
+          [](int x, int y) { return (x + y) / 8 % 2 == 0 ? Shade(Hue::kSand, 28) : Shade(Hue::kGrey, 3); });
 }
 
 }  // namespace df::sample

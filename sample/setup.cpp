@@ -60,7 +60,8 @@ void Setup::ProvideDefaults() const {
     if (KelvorGame().empty()) SetKelvorGame(stand_in_);
     // These settings outlive a program directory that is removed, and with it its stand-in.
     const Path skarn_game = SkarnGame();
-    if (skarn_game.empty() || (skarn_game.filename() == stand_in_.filename() && !FindFolder(skarn_game))) SetSkarnGame(stand_in_);
+    if (skarn_game.empty() || (skarn_game.filename() == stand_in_.filename() && !FindFolder(skarn_game)))
+        SetSkarnGame(stand_in_);
 
     IniFile::Update(kelvor_ini_, [](IniFile& ini) {
         if (!ini.Find("TOOLS", "INF Editor")) ini.WriteString("TOOLS", "INF Editor", "");
@@ -68,7 +69,8 @@ void Setup::ProvideDefaults() const {
     });
 
     if ((KelvorGame() != stand_in_ && SkarnGame() != stand_in_) || FindFile(stand_in_ / "DARK.EXE")) return;
-    if (!FindFile(program_dir_ / "SAMPLE.KVP") && !FindFolder(program_dir_ / "SAMPLE")) WriteSampleProject(program_dir_);
+    if (!FindFile(program_dir_ / "SAMPLE.KVP") && !FindFolder(program_dir_ / "SAMPLE"))
+        WriteSampleProject(program_dir_);
     if (!FindFile(program_dir_ / "sample.gob")) WriteSampleGob(program_dir_ / "sample.gob");
     WriteStandInGame(stand_in_);
 }
@@ -93,7 +95,8 @@ void Setup::RefreshFromGame() const {
 
 std::optional<Path> Setup::SampleFor(std::string_view program) const {
     if (program == "kelvor" && KelvorGame() == stand_in_) return FindFile(program_dir_ / "SAMPLE.KVP");
-    if (program == "skarn" && SkarnGame().filename() == stand_in_.filename()) return FindFile(program_dir_ / "sample.gob");
+    if (program == "skarn" && SkarnGame().filename() == stand_in_.filename())
+        return FindFile(program_dir_ / "sample.gob");
     return std::nullopt;
 }
 

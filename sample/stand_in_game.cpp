@@ -40,7 +40,8 @@ Path WriteSampleProject(const Path& program_dir) {
     const Path folder = program_dir / "SAMPLE";
     CreateFolder(folder / "BACKUPS");
     for (const Resource& file : LevelFiles()) ReplaceFile(folder / file.name, file.data, Flush::kNo);
-    ReplaceFile(program_dir / "SAMPLE.TXT", JoinLines({"Sample Base", "", "Take the lift and walk to the lookout."}), Flush::kNo);
+    ReplaceFile(program_dir / "SAMPLE.TXT", JoinLines({"Sample Base", "", "Take the lift and walk to the lookout."}),
+                Flush::kNo);
 
     Path project_file = program_dir / "SAMPLE.KVP";
     IniFile::Update(project_file, [&](IniFile& project) {

@@ -53,7 +53,8 @@ Picture Hazard() {
 
 Picture Water() {
     Picture picture(64, 64, Shade(Hue::kTeal, 12));
-    for (int i = 0; i < 70; ++i) Fill(picture, {Noise(i, 3) % 58, Noise(i, 4) % 64, 6, 1}, Shade(Hue::kTeal, 15 + i % 8));
+    for (int i = 0; i < 70; ++i)
+        Fill(picture, {Noise(i, 3) % 58, Noise(i, 4) % 64, 6, 1}, Shade(Hue::kTeal, 15 + i % 8));
     return picture;
 }
 

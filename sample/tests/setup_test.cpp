@@ -68,8 +68,11 @@ TEST_F(Installation, SampleLevelIsSoundAndUsesOnlyResourcesOfTheStandIn) {
     ParseO(ReadTextFile(home / "SAMPLE/SECBASE.O"), {}, level, unseen);
     ParseINF(ReadTextFile(home / "SAMPLE/SECBASE.INF"), level, unseen);
 
-    const std::pair<const Lines&, const char*> tables[] = {{level.TextureList, "BM"}, {level.PodList, "3DO"},
-        {level.SpriteList, "WAX"}, {level.FrameList, "FME"}, {level.SoundList, "VOC"}};
+    const std::pair<const Lines&, const char*> tables[] = {{level.TextureList, "BM"},
+                                                           {level.PodList, "3DO"},
+                                                           {level.SpriteList, "WAX"},
+                                                           {level.FrameList, "FME"},
+                                                           {level.SoundList, "VOC"}};
     for (const auto& [names, kind] : tables) {
         EXPECT_THAT(names, testing::IsSubsetOf(ReadLines(home / ("KLVDATA/GAME_" + std::string(kind) + ".LST"))));
     }
