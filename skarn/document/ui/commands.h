@@ -1,0 +1,101 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+namespace df::skarn {
+
+// The commands of the menus and tool bars. A command's help context is 0x10000 plus its number.
+enum CommandId : unsigned {
+    ID_FILE_NEW = 57600,
+    ID_FILE_OPEN = 57601,
+    ID_FILE_CLOSE = 57602,
+    ID_FILE_SAVE = 57603,
+    ID_FILE_SAVE_AS = 57604,
+    ID_FILE_SAVE_ALL = 32837,
+    ID_FILE_PRINT_SETUP = 57606,
+    ID_FILE_PRINT = 57607,
+    ID_FILE_PRINT_PREVIEW = 57609,
+    ID_APP_EXIT = 57665,
+
+    ID_EDIT_COPY = 57634,
+    ID_EDIT_CUT = 57635,
+    ID_EDIT_PASTE = 57637,
+    ID_EDIT_INSERT = 32809,
+    ID_EDIT_DELETE = 32810,
+    ID_EDIT_LINK = 32815,
+    ID_EDIT_UNLINK = 32816,
+    ID_EDIT_PROPERTIES = 32804,
+
+    ID_VIEW_PERSPECTIVE = 32861,
+    ID_VIEW_SECTOR = 32773,
+    ID_VIEW_WALL = 32774,
+    ID_VIEW_VERTEX = 32799,
+    ID_VIEW_OBJECT = 32775,
+    ID_VIEW_STATISTICS = 32854,
+    ID_VIEW_TOOLBAR = 59392,
+    ID_VIEW_VIEW_TOOLBAR = 32835,
+    ID_VIEW_TOOL_TOOLBAR = 32860,
+    ID_VIEW_STATUS_BAR = 59393,
+    ID_MAP_ZOOM_IN = 32785,
+    ID_MAP_ZOOM_OUT = 32784,
+    ID_MAP_ZOOM_NORMALIZE = 32842,
+    ID_GRID_ZOOM_IN = 32786,
+    ID_GRID_ZOOM_OUT = 32787,
+    ID_GRID_ON = 32789,
+    ID_LAYER_UP = 32796,
+    ID_LAYER_DOWN = 32797,
+    ID_LAYER_ALL = 32798,
+    ID_MAP_TOOL_NORMAL = 32849,
+    ID_MAP_TOOL_AMBIANCE = 32845,
+    ID_MAP_TOOL_DAMAGE = 32846,
+    ID_MAP_TOOL_ALTITUDE = 32847,
+    ID_MAP_TOOL_SKIES = 32848,
+    ID_MAP_TOOL_NEXT = 32834,
+
+    ID_TOOLS_OPTIONS = 32805,
+    ID_TOOLS_FILES = 32833,
+    ID_TOOLS_FIND_SECTOR = 32841,
+    ID_TOOLS_FLIP_ROTATE = 32824,
+    ID_TOOLS_FLIP_LEFT = 32825,
+    ID_TOOLS_FLIP_TOP = 32826,
+    ID_TOOLS_ROTATE_RIGHT = 32827,
+    ID_TOOLS_ROTATE_LEFT = 32828,
+    ID_TOOLS_SCALING = 32836,
+    ID_TOOLS_DISTRIBUTION = 32829,
+    ID_TOOLS_ALIGNMENT = 32830,
+    ID_TOOLS_EXTRUDE = 32831,
+    ID_TOOLS_INF_EDITOR = 32818,
+    ID_TOOLS_GOL_EDITOR = 32819,
+    ID_TOOLS_LVL_EDITOR = 32822,
+    ID_TOOLS_MSG_EDITOR = 32823,
+    ID_TOOLS_AUX_EDITOR = 32869,
+    ID_TOOLS_LFD_MANAGER = 32863,
+    ID_TOOLS_GOB_MANAGER = 32867,
+    ID_TOOLS_TEST_GOB = 32806,
+    ID_CREATE_DOOR = 32857,
+    ID_CREATE_STAIRCASE = 32852,
+    ID_CREATE_ELEVATOR = 32858,
+    ID_CREATE_CYLINDER = 32865,
+
+    ID_WINDOW_NEW = 57648,
+    ID_WINDOW_CASCADE = 57650,
+    ID_WINDOW_TILE = 57651,
+
+    ID_HELP_INDEX = 57666,
+    ID_CONTEXT_HELP = 57669,
+    ID_HELP = 57670,
+    ID_APP_ABOUT = 57664,
+};
+
+// What a command does. The main frame shows the errors that it throws.
+struct CommandHandler {
+    CommandId id;
+    std::function<void()> run;
+    std::function<bool()> enabled;  // always, when there is no rule
+    std::function<bool()> checked;
+};
+
+using CommandMap = std::vector<CommandHandler>;
+
+}  // namespace df::skarn
