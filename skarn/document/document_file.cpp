@@ -53,7 +53,8 @@ Bytes WriteViewState(const ViewState& view) {
     ByteWriter file;
     file.Int16(std::ssize(kProjectVersion));
     file.Append(kProjectVersion);
-    for (const int value : {view.m_nMapZoom, view.m_nGridZoom, int{view.m_bGrid}, view.m_nLayer, int{view.m_bAllLayers}}) {
+    for (const int value :
+         {view.m_nMapZoom, view.m_nGridZoom, int{view.m_bGrid}, view.m_nLayer, int{view.m_bAllLayers}}) {
         file.Int32(value);
     }
     file.Double(view.m_dCenterX);

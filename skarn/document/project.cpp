@@ -28,13 +28,15 @@ std::string SharedTextName(const CDataProject& project, std::string_view masks, 
 }
 
 bool IsOtherLevel(const CDataProject& project, std::string_view name) {
-    return !EqualsNoCase(project.LevelEntryName(""), name) && std::ranges::count(project.m_levelNames, ToUpper(name)) > 0;
+    return !EqualsNoCase(project.LevelEntryName(""), name) &&
+           std::ranges::count(project.m_levelNames, ToUpper(name)) > 0;
 }
 
 void RequireLevelName(std::string_view name) {
     if (name.empty() || name.size() > kLongestLevelName || name.find_first_of(" \t.:#/\\") != std::string_view::npos) {
-        throw Error("\"" + std::string(name) +
-                    "\" cannot be the name of a level.\nUse one to eight characters, without blanks or any of . : # / \\");
+        throw Error(
+            "\"" + std::string(name) +
+            "\" cannot be the name of a level.\nUse one to eight characters, without blanks or any of . : # / \\");
     }
 }
 
@@ -68,7 +70,7 @@ void CDataProject::RegenerateEntries(std::string_view generated_by) {
     m_pObjects.m_strAuthor = m_pInf.m_strAuthor = m_pLevel.m_strAuthor;
     if (m_pObjects.m_strLevelName.empty()) m_pObjects.m_strLevelName = m_pLevel.m_strLevelName;
     for (CDataSector& sector : m_pLevel.m_pSectors) {
-        for (int number = 0; CDataWall& wall : sector.m_pWalls) wall.m_nNumber = number++;
+        for (int number = 0; CDataWall & wall : sector.m_pWalls) wall.m_nNumber = number++;
     }
 
     const auto store = [&](std::string_view extension, bool has_content, const std::string& text) {
@@ -131,8 +133,8 @@ void CDataProject::RenameLevelEntries(std::string_view name) {
 }
 
 const CDataGobEntry* CDataProject::FindEntry(std::string_view name) const {
-    const auto found =
-        std::ranges::find_if(m_pEntries, [&](const CDataGobEntry& entry) { return EqualsNoCase(entry.m_szName, name); });
+    const auto found = std::ranges::find_if(
+        m_pEntries, [&](const CDataGobEntry& entry) { return EqualsNoCase(entry.m_szName, name); });
     return found != m_pEntries.end() ? &*found : nullptr;
 }
 
