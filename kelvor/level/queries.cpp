@@ -115,12 +115,16 @@ std::optional<SectorItem> GetNearestOtherVX(const Level& level, int layer, doubl
     return nearest.Result();
 }
 
+bool IsObjectOnLayer(const Level& level, const TOB& object, int layer) {
+    const TSECTOR* sector = ItemAt(level.SectorList, object.Sec);
+    return sector == nullptr || sector->Layer == layer;
+}
+
 std::optional<int> GetNearestOB(const Level& level, int layer, Difficulty filter, double x, double z) {
     NearestPoint<int> nearest(x, z);
     for (int number = 0; number < CountOf(level.ObjectList); ++number) {
         const TOB& object = level.ObjectList[number];
-        const TSECTOR* sector = ItemAt(level.SectorList, object.Sec);
-        if (ObjectPassesDiffFilter(filter, object.Diff) && (sector == nullptr || sector->Layer == layer)) {
+        if (ObjectPassesDiffFilter(filter, object.Diff) && IsObjectOnLayer(level, object, layer)) {
             nearest.Offer(number, object.X, object.Z);
         }
     }

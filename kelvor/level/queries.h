@@ -21,6 +21,9 @@ std::optional<SectorItem> GetNearestWL(const Level& level, int layer, double x, 
 std::optional<SectorItem> GetNearestVX(const Level& level, int layer, double x, double z);
 std::optional<SectorItem> GetNearestOtherVX(const Level& level, int layer, double x, double z, SectorItem except);
 
+// An object that lies in no sector is on every layer.
+bool IsObjectOnLayer(const Level& level, const TOB& object, int layer);
+
 // Among the objects that pass the filter and lie on the layer or in no sector.
 std::optional<int> GetNearestOB(const Level& level, int layer, Difficulty filter, double x, double z);
 

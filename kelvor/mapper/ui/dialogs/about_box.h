@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QDialog>
+
+namespace df::kelvor {
+
+class TAboutBox : public QDialog {
+public:
+    explicit TAboutBox(QWidget* owner);
+};
+
+}  // namespace df::kelvor

@@ -1,0 +1,113 @@
+#include <QKeyEvent>
+
+#include "kelvor/mapper/selection_commands.h"
+#include "kelvor/mapper/ui/map_window.h"
+
+namespace df::kelvor {
+namespace {
+
+using W = TMapWindow;
+
+// Exactly these modifiers must be held. The keypad's is none: it only marks the keys that must come from there.
+struct KeyCommand {
+    Qt::Key key;
+    Qt::KeyboardModifier modifier;
+    W::Handler run;
+};
+
+constexpr Qt::KeyboardModifier kPlain = Qt::NoModifier;
+constexpr Qt::KeyboardModifier kShift = Qt::ShiftModifier;
+constexpr Qt::KeyboardModifier kCtrl = Qt::ControlModifier;
+constexpr Qt::KeyboardModifier kAlt = Qt::AltModifier;
+constexpr Qt::KeyboardModifier kKeypad = Qt::KeypadModifier;
+
+constexpr KeyCommand kKeyCommands[] = {
+    // Modes and selection
+    {Qt::Key_S, kPlain, &W::SwitchToMode<Mode::kSectors>},
+    {Qt::Key_W, kPlain, &W::SwitchToMode<Mode::kWalls>},
+    {Qt::Key_L, kPlain, &W::SwitchToMode<Mode::kWalls>},
+    {Qt::Key_V, kPlain, &W::SwitchToMode<Mode::kVertices>},
+    {Qt::Key_O, kPlain, &W::SwitchToMode<Mode::kObjects>},
+    {Qt::Key_T, kPlain, &W::SwitchToMode<Mode::kObjects>},
+    {Qt::Key_N, kPlain, &W::Select<NextItem>},
+    {Qt::Key_P, kPlain, &W::Select<PreviousItem>},
+    {Qt::Key_F, kPlain, &W::FindItem},
+    {Qt::Key_Space, kPlain, &W::Select<MultiselectCurrent>},
+    {Qt::Key_Backspace, kPlain, &W::ClearMultiselection},
+    {Qt::Key_Tab, kPlain, &W::FocusEditor},
+
+    // The view
+    {Qt::Key_Left, kPlain, &W::Scroll<-kSmallStep, 0>},
+    {Qt::Key_Right, kPlain, &W::Scroll<kSmallStep, 0>},
+    {Qt::Key_Up, kPlain, &W::Scroll<0, kSmallStep>},
+    {Qt::Key_Down, kPlain, &W::Scroll<0, -kSmallStep>},
+    {Qt::Key_Left, kCtrl, &W::Scroll<-kBigStep, 0>},
+    {Qt::Key_Right, kCtrl, &W::Scroll<kBigStep, 0>},
+    {Qt::Key_Up, kCtrl, &W::Scroll<0, kBigStep>},
+    {Qt::Key_Down, kCtrl, &W::Scroll<0, -kBigStep>},
+    {Qt::Key_R, kAlt, &W::View<ReverseScroll>},
+    {Qt::Key_C, kPlain, &W::CenterViewOnCursor},
+    {Qt::Key_C, kShift, &W::ZoomInOnCursor},
+    {Qt::Key_Slash, kKeypad, &W::View<CenterViewOnLevel>},
+    {Qt::Key_Plus, kKeypad, &W::SpeedButtonZoomInClick},
+    {Qt::Key_Minus, kKeypad, &W::SpeedButtonZoomOutClick},
+    {Qt::Key_Asterisk, kKeypad, &W::ZoomReset},
+    {Qt::Key_PageUp, kPlain, &W::View<LayerUp>},
+    {Qt::Key_PageDown, kPlain, &W::View<LayerDown>},
+    {Qt::Key_S, kAlt, &W::View<ToggleShadow>},
+    {Qt::Key_O, kAlt, &W::View<ToggleOBShadow>},
+    {Qt::Key_G, kPlain, &W::View<HalveGridSize>},
+    {Qt::Key_G, kShift, &W::View<DoubleGridSize>},
+    {Qt::Key_G, kAlt, &W::View<ToggleGrid>},
+    {Qt::Key_0, kKeypad, &W::SetDiffFilter<Difficulty::kAll>},
+    {Qt::Key_1, kKeypad, &W::SetDiffFilter<Difficulty::kEasy>},
+    {Qt::Key_2, kKeypad, &W::SetDiffFilter<Difficulty::kMedium>},
+    {Qt::Key_3, kKeypad, &W::SetDiffFilter<Difficulty::kHard>},
+    {Qt::Key_F, kShift, &W::View<ToggleFastScroll>},
+    {Qt::Key_F, kCtrl, &W::View<ToggleFastDrag>},
+
+    // The project and its windows
+    {Qt::Key_F1, kPlain, &W::MapperHelp},
+    {Qt::Key_F2, kPlain, &W::SpeedButtonSaveClick},
+    {Qt::Key_F3, kPlain, &W::SpeedButtonSaveClick},
+    {Qt::Key_F9, kPlain, &W::SpeedButtonToolsClick},
+    {Qt::Key_F10, kPlain, &W::SpeedButtonChecksClick},
+    {Qt::Key_I, kPlain, &W::SpeedButtonINFClick},
+    {Qt::Key_I, kShift, &W::SpeedButtonGOLClick},
+    {Qt::Key_Q, kPlain, &W::SpeedButtonQueryClick},
+    {Qt::Key_C, kAlt, &W::SpeedButtonStatClick},
+
+    // Editing
+    {Qt::Key_Insert, kPlain, &W::InsertItem},
+    {Qt::Key_Delete, kPlain, &W::DeleteItem},
+    {Qt::Key_A, kPlain, &W::AdjoinKey},
+    {Qt::Key_A, kAlt, &W::UnAdjoinKey},
+    {Qt::Key_E, kPlain, &W::ExtrudeCurrentWall},
+    {Qt::Key_C, kCtrl, &W::CloseCurrentSector},
+};
+
+bool Matches(const KeyCommand& command, const QKeyEvent& event) {
+    Qt::KeyboardModifiers held = event.modifiers() & (kShift | kCtrl | kAlt | Qt::MetaModifier | kKeypad);
+    if (command.modifier != kKeypad) held.setFlag(kKeypad, false);
+    return event.key() == command.key && held == command.modifier;
+}
+
+}  // namespace
+
+void TMapWindow::keyPressEvent(QKeyEvent* event) {
+    if (!event->isAutoRepeat()) keys_down_.insert(event->key());
+}
+
+// The F2 that commits a property editor comes up here, and must not save the project as well.
+void TMapWindow::keyReleaseEvent(QKeyEvent* event) {
+    if (event->isAutoRepeat() || keys_down_.erase(event->key()) == 0 || !workspace_.level.LevelLoaded) return;
+    for (const KeyCommand& command : kKeyCommands) {
+        if (Matches(command, *event)) return Command(this, command.run)();
+    }
+}
+
+void TMapWindow::focusOutEvent(QFocusEvent*) {
+    keys_down_.clear();
+}
+
+}  // namespace df::kelvor
