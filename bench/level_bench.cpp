@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include "bench/report.h"
 #include "kelvor/level/gob_file.h"
 #include "kelvor/level/lev_file.h"
@@ -30,12 +32,18 @@ private:
     Progress unseen_;
 };
 
+// Otherwise the small level would be read into the memory of the run before, and only the large one into fresh pages.
+void ReturnFreeMemory() {
+    malloc_trim(0);
+}
+
 void ReadLevel(benchmark::State& state) {
     LevelOnDisk level(50);
     LevelOnDisk tenfold(500);
-    const double time = Milliseconds(state, [&] { level.Read(); });
+    const double time = Milliseconds(
+        state, [&] { level.Read(); }, ReturnFreeMemory);
     ReportAtMost("KELVOR reads 17,000 walls", time, 50, "ms");
-    ReportAtMost("  ten times the walls", Milliseconds([&] { tenfold.Read(); }) / time, 12, "x");
+    ReportAtMost("  ten times the walls", Milliseconds([&] { tenfold.Read(); }, ReturnFreeMemory) / time, 12, "x");
 }
 GOAL_BENCHMARK(ReadLevel);
 

@@ -136,10 +136,10 @@ void ParseLEV(std::string_view text, Level& level, Progress& progress) {
 }
 
 bool LoadLEVFile(const Path& path, Level& level, EditState& edit, Prompter& prompter, Progress& progress) {
-    const std::optional<std::string> text = ReadLevelText(path, prompter);
-    if (!text) return false;
+    const std::optional<MappedFile> file = OpenLevelText(path, prompter);
+    if (!file) return false;
     const ProgressJob job(progress, "Loading LEV File");
-    ParseLEV(*text, level, progress);
+    ParseLEV(AsText(file->View()), level, progress);
     edit.CurrentLayer = level.LayerMin;
     return true;
 }

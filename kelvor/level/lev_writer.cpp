@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "kelvor/level/lev_file.h"
 #include "kelvor/level/level_text.h"
 #include "kelvor/level/name_table.h"
@@ -5,7 +7,7 @@
 namespace df::kelvor {
 namespace {
 
-constexpr std::size_t kUsualBytesPerWall = 300;
+constexpr std::size_t kPieceSize = 1 << 18;
 
 std::string Measure(double value) {
     return Fixed(value, 2, 5);
@@ -91,14 +93,9 @@ private:
     NameTable& textures_;
 };
 
-}  // namespace
-
-std::string FormatLEV(Level& level, Progress& progress) {
-    std::size_t walls = 0;
-    for (const TSECTOR& sector : level.SectorList) walls += sector.Walls.size();
+// The text is handed over in pieces, since that of a large level runs to megabytes.
+void WriteLEV(Level& level, Progress& progress, const std::function<void(std::string_view)>& write) {
     std::string text;
-    text.reserve(walls * kUsualBytesPerWall);
-
     AppendLine(text, "LEV ", level.LEV_VERSION);
     AppendLine(text, '#');
     AppendBanner(text);
@@ -122,13 +119,24 @@ std::string FormatLEV(Level& level, Progress& progress) {
     for (int number = 0; const TSECTOR& sector : level.SectorList) {
         writer.Write(sector, number++);
         progress.Advance();
+        if (text.size() < kPieceSize) continue;
+        write(text);
+        text.clear();
     }
+    write(text);
+}
+
+}  // namespace
+
+std::string FormatLEV(Level& level, Progress& progress) {
+    std::string text;
+    WriteLEV(level, progress, [&](std::string_view piece) { text += piece; });
     return text;
 }
 
 void SaveLEVFile(FileReplacement& file, Level& level, Progress& progress) {
     const ProgressJob job(progress, "Saving LEV File");
-    file.Write(FormatLEV(level, progress));
+    WriteLEV(level, progress, [&](std::string_view piece) { file.Write(piece); });
     file.Finish();
 }
 

@@ -1,12 +1,11 @@
 #include "kelvor/level/level_text.h"
 
-#include "common/base/files.h"
 #include "kelvor/level/level.h"
 
 namespace df::kelvor {
 
-std::optional<std::string> ReadLevelText(const Path& path, Prompter& prompter) {
-    if (const std::optional<Path> file = FindFile(path)) return ReadTextFile(*file);
+std::optional<MappedFile> OpenLevelText(const Path& path, Prompter& prompter) {
+    if (const std::optional<Path> file = FindFile(path)) return MappedFile(*file);
     prompter.Warn("Map Editor Error", path.string() + " does not exist !");
     return std::nullopt;
 }

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/base/paths.h"
+#include "common/base/files.h"
 #include "common/base/progress.h"
 #include "common/base/prompter.h"
 #include "kelvor/level/string_parser.h"
@@ -14,8 +14,8 @@ namespace df::kelvor {
 
 inline constexpr std::string_view kProgramAuthor = "by the KELVOR developers";
 
-// The text of the file, found in any case; nothing, after a message, when it does not exist.
-std::optional<std::string> ReadLevelText(const Path& path, Prompter& prompter);
+// The file, found in any case; nothing, after a message, when it does not exist.
+std::optional<MappedFile> OpenLevelText(const Path& path, Prompter& prompter);
 
 // Starts the phase of a line like "TEXTURES 12". The count only sizes the gauge.
 void BeginCountedBlock(const TStringParser& words, std::string_view step, Progress& progress);

@@ -186,10 +186,10 @@ std::string FormatO(Level& level, Progress& progress) {
 }
 
 bool LoadOFile(const Path& path, const ObjectColours& colours, Level& level, Prompter& prompter, Progress& progress) {
-    const std::optional<std::string> text = ReadLevelText(path, prompter);
-    if (!text) return false;
+    const std::optional<MappedFile> file = OpenLevelText(path, prompter);
+    if (!file) return false;
     const ProgressJob job(progress, "Loading O File");
-    ParseO(*text, colours, level, progress);
+    ParseO(AsText(file->View()), colours, level, progress);
     return true;
 }
 
