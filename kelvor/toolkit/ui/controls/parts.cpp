@@ -1,0 +1,66 @@
+#include "kelvor/toolkit/ui/controls/parts.h"
+
+#include <QBoxLayout>
+#include <QFontDatabase>
+#include <QPlainTextEdit>
+
+#include "common/desktop/controls.h"
+#include "common/desktop/hints.h"
+#include "common/desktop/icons.h"
+#include "kelvor/workspace/ui/time_panel.h"
+
+namespace df::kelvor {
+
+QToolButton* NewToolButton(const QString& name, const QString& icon, const QString& hint) {
+    auto* button = Named<QToolButton>(name);
+    button->setIcon(Icon(icon));
+    button->setIconSize({22, 22});
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    SetHint(button, hint);
+    return button;
+}
+
+QPushButton* NewButton(const QString& name, const QString& caption, const QString& hint) {
+    auto* button = Named<QPushButton>(name, caption);
+    button->setAutoDefault(false);
+    SetHint(button, hint);
+    return button;
+}
+
+QLabel* NewPanel(const QString& name, const QString& hint) {
+    auto* panel = Named<QLabel>(name);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setTextFormat(Qt::PlainText);
+    panel->setMinimumWidth(50);
+    SetHint(panel, hint);
+    return panel;
+}
+
+QPlainTextEdit* NewMemo(const QString& name) {
+    auto* memo = Named<QPlainTextEdit>(name);
+    memo->setReadOnly(true);
+    memo->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    memo->setTabChangesFocus(true);
+    return memo;
+}
+
+QLabel* NewLabel(const QString& caption, QWidget* control) {
+    auto* label = new QLabel(caption);
+    label->setBuddy(control);
+    return label;
+}
+
+QLayout* NewStatusBar(QWidget* window, const QString& name, const QString& clock_name) {
+    QLabel* status_line = NewPanel(name);
+    ShowHintsIn(window, status_line);
+    auto* clock = Named<TTimePanel>(clock_name);
+    SetHint(clock, "Current Time");
+
+    auto* bar = new QHBoxLayout;
+    bar->addWidget(status_line, 1);
+    bar->addWidget(clock);
+    return bar;
+}
+
+}  // namespace df::kelvor

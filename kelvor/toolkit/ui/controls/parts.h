@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+
+#include <utility>
+
+#include "common/desktop/messages.h"
+
+class QLayout;
+class QPlainTextEdit;
+
+// The small controls that the toolkit's windows are put together from.
+namespace df::kelvor {
+
+QToolButton* NewToolButton(const QString& name, const QString& icon, const QString& hint);
+
+// Never the default button: Enter belongs to the lists and fields.
+QPushButton* NewButton(const QString& name, const QString& caption, const QString& hint = {});
+
+// A sunken line of plain text that does not widen its window.
+QLabel* NewPanel(const QString& name, const QString& hint = {});
+
+// Read-only, in a fixed-pitch font.
+QPlainTextEdit* NewMemo(const QString& name);
+
+// A label whose mnemonic leads to the control.
+QLabel* NewLabel(const QString& caption, QWidget* control);
+
+// The window's status line, followed by a clock.
+QLayout* NewStatusBar(QWidget* window, const QString& name, const QString& clock_name);
+
+// Returns the button, for the caller to lay out.
+template <typename Button, typename Window, typename Handler>
+Button* OnClick(Button* button, Window* window, Handler handler) {
+    QObject::connect(button, &QAbstractButton::clicked, window, Command(window, std::move(handler)));
+    return button;
+}
+
+}  // namespace df::kelvor
