@@ -1,7 +1,12 @@
 #include "common/desktop/file_choosers.h"
 
+#include <QComboBox>
 #include <QFileDialog>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
 
+#include "common/desktop/controls.h"
 #include "common/desktop/cursors.h"
 #include "common/desktop/qt_text.h"
 
@@ -18,6 +23,24 @@ QStringList NameFilters(const QString& filter) {
     return filters;
 }
 
+void OfferHistory(QFileDialog& dialog, const std::vector<Path>& history) {
+    auto* grid = qobject_cast<QGridLayout*>(dialog.layout());
+    auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
+    if (history.empty() || grid == nullptr || name == nullptr) return;
+
+    auto* recent = Named<QComboBox>("History");
+    recent->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    for (const Path& file : history) recent->addItem(FromPath(file));
+    recent->setCurrentIndex(-1);
+    QObject::connect(recent, &QComboBox::textActivated, name, [name](const QString& file) {
+        name->setText(FromPath(ResolveNoCase(ToPath(file))));
+        name->setFocus();
+    });
+    const int row = grid->rowCount();
+    grid->addWidget(new QLabel("Recent files:"), row, 0);
+    grid->addWidget(recent, row, 1);
+}
+
 // Qt's own dialog is used because the desktops' dialogs match filters by case.
 std::vector<Path> Choose(QWidget* owner, const FileChoice& choice, QFileDialog::FileMode mode) {
     QFileDialog dialog(owner, choice.title);
@@ -28,6 +51,8 @@ std::vector<Path> Choose(QWidget* owner, const FileChoice& choice, QFileDialog::
     dialog.setFileMode(mode);
     dialog.setDefaultSuffix(choice.default_extension);
     if (!choice.filter.isEmpty()) dialog.setNameFilters(NameFilters(choice.filter));
+    if (choice.filter_index > 0) dialog.selectNameFilter(dialog.nameFilters().value(choice.filter_index));
+    OfferHistory(dialog, choice.history);
     if (const std::optional<Path> folder = FindFolder(choice.start)) {
         dialog.setDirectory(FromPath(*folder));
     } else if (!choice.start.empty()) {

@@ -18,6 +18,8 @@ struct FileChoice {
     Path start;                 // a folder, or the file to propose
     QString default_extension;  // without its dot; given to a typed name that has none
     bool ask_before_overwriting = true;
+    int filter_index = 0;
+    std::vector<Path> history;  // offered in a drop-down list
 };
 
 std::optional<Path> ChooseFileToOpen(QWidget* owner, const FileChoice& choice);

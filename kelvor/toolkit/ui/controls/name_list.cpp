@@ -3,7 +3,6 @@
 #include <QDropEvent>
 #include <QMenu>
 #include <QMimeData>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -47,6 +46,10 @@ private:
 
 NameList::NameList(QWidget* parent) : QListWidget(parent) {
     setUniformItemSizes(true);
+    pick_.setSingleShot(true);
+    connect(&pick_, &QTimer::timeout, this, [this] {
+        if (isVisible() && selectionModel()->hasSelection()) emit Picked();
+    });
 }
 
 void NameList::SetNames(Lines names) {
@@ -103,6 +106,17 @@ void NameList::PopUp(QMenu& menu) {
 
 void NameList::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::RightButton) QListWidget::mousePressEvent(event);
+}
+
+void NameList::mouseReleaseEvent(QMouseEvent* event) {
+    QListWidget::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton) pick_.start();
+}
+
+void NameList::keyPressEvent(QKeyEvent* event) {
+    const QItemSelection before = selectionModel()->selection();
+    QListWidget::keyPressEvent(event);
+    if (selectionModel()->selection() != before) pick_.start();
 }
 
 QStringList NameList::mimeTypes() const {

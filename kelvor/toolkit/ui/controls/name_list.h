@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QListWidget>
+#include <QTimer>
 
 #include <functional>
 #include <string_view>
@@ -37,14 +38,22 @@ public:
     // The right button opens the menu, and leaves the selection alone.
     void PopUp(QMenu& menu);
 
+signals:
+    // The user has clicked a name or moved to one. Keys that are still waiting are handled first, so that a held
+    // arrow key does not stop at every name.
+    void Picked();
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     QStringList mimeTypes() const override;
     QMimeData* mimeData(const QList<QListWidgetItem*>& items) const override;
     void startDrag(Qt::DropActions) override;
 
 private:
     Lines names_;
+    QTimer pick_;
 };
 
 }  // namespace df::kelvor

@@ -3,10 +3,12 @@
 #include <QBoxLayout>
 #include <QFontDatabase>
 #include <QPlainTextEdit>
+#include <QSpinBox>
 
 #include "common/desktop/controls.h"
 #include "common/desktop/hints.h"
 #include "common/desktop/icons.h"
+#include "common/desktop/qt_text.h"
 #include "kelvor/workspace/ui/time_panel.h"
 
 namespace df::kelvor {
@@ -43,6 +45,21 @@ QPlainTextEdit* NewMemo(const QString& name) {
     memo->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     memo->setTabChangesFocus(true);
     return memo;
+}
+
+void ShowLines(QPlainTextEdit& memo, const Lines& lines) {
+    QStringList texts;
+    for (const std::string& line : lines) texts.append(FromMessage(line));
+    memo.setPlainText(texts.join('\n'));
+}
+
+QSpinBox* NewContrastEdit(Settings& settings, const QString& hint) {
+    auto* edit = Named<QSpinBox>("SEcontrast");
+    edit->setRange(1, 9);
+    edit->setValue(settings.VGAMultiplier);
+    SetHint(edit, hint);
+    QObject::connect(edit, &QSpinBox::valueChanged, edit, [&settings](int value) { settings.VGAMultiplier = value; });
+    return edit;
 }
 
 QLabel* NewLabel(const QString& caption, QWidget* control) {

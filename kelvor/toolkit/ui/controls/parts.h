@@ -6,10 +6,13 @@
 
 #include <utility>
 
+#include "common/base/text.h"
 #include "common/desktop/messages.h"
+#include "kelvor/workspace/settings.h"
 
 class QLayout;
 class QPlainTextEdit;
+class QSpinBox;
 
 // The small controls that the toolkit's windows are put together from.
 namespace df::kelvor {
@@ -24,6 +27,12 @@ QLabel* NewPanel(const QString& name, const QString& hint = {});
 
 // Read-only, in a fixed-pitch font.
 QPlainTextEdit* NewMemo(const QString& name);
+
+// The lines may hold paths as well as the game's texts.
+void ShowLines(QPlainTextEdit& memo, const Lines& lines);
+
+// The factor by which a PAL's components are shown. It changes the setting at once.
+QSpinBox* NewContrastEdit(Settings& settings, const QString& hint);
 
 // A label whose mnemonic leads to the control.
 QLabel* NewLabel(const QString& caption, QWidget* control);
