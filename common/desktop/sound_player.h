@@ -4,8 +4,6 @@
 
 #include "common/base/paths.h"
 
-class QSoundEffect;
-
 namespace df {
 
 // Plays one WAV file at a time, and stays silent on a machine without a sound device.
@@ -14,11 +12,17 @@ public:
     SoundPlayer();
     ~SoundPlayer();
 
+    // The file is read at once. Throws unless it holds plain samples of 8 or 16 bits.
     void Play(const Path& wav);
     void Stop();
 
+    void Pause();
+    // False when no sound was paused.
+    bool Resume();
+
 private:
-    std::unique_ptr<QSoundEffect> effect_;  // made on first use: the sound system is slow to start
+    struct Playback;
+    std::unique_ptr<Playback> playback_;
 };
 
 }  // namespace df

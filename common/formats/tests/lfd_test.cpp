@@ -9,11 +9,12 @@ namespace {
 
 using namespace std::string_view_literals;
 
-constexpr std::string_view kTwoResources = "RMAPresource\x20\0\0\0"
-                                           "PLTTmenu\0\0\0\0\3\0\0\0"
-                                           "ANIMeightchr\1\0\0\0"
-                                           "PLTTmenu\0\0\0\0\3\0\0\0xyz"
-                                           "ANIMeightchr\1\0\0\0w"sv;
+constexpr std::string_view kTwoResources =
+    "RMAPresource\x20\0\0\0"
+    "PLTTmenu\0\0\0\0\3\0\0\0"
+    "ANIMeightchr\1\0\0\0"
+    "PLTTmenu\0\0\0\0\3\0\0\0xyz"
+    "ANIMeightchr\1\0\0\0w"sv;
 
 TEST(Lfd, LaysOutHeaderDirectoryAndResources) {
     EXPECT_EQ(AsText(WriteLfd({})), "RMAPresource\0\0\0\0"sv);

@@ -43,7 +43,8 @@ constexpr ContainerKind kLfdKind{
     .history = &Settings::LFDHistory,
     .placement = "LFD Manager",
     .help_topic = "klvlfd_help_title",
-    .file_filter = "LFD Resources|*.ANM;*.DLT;*.FLM;*.FON;*.GMD;*.PLT;*.VOC|LFD files (*.LFD)|*.LFD|All files (*.*)|*.*",
+    .file_filter =
+        "LFD Resources|*.ANM;*.DLT;*.FLM;*.FON;*.GMD;*.PLT;*.VOC|LFD files (*.LFD)|*.LFD|All files (*.*)|*.*",
     .file_masks = kLfdFileMasks,
     .entry_masks = kLfdKeyMasks,
 };

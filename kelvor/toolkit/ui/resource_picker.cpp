@@ -80,7 +80,8 @@ QLayout* TResourcePicker::NewToolBar() {
     bar->addWidget(OnClick(NewToolButton("SBHelp", "help", "Help"), this, &TResourcePicker::SpeedButtonHelpClick));
     bar->addStretch();
     for (QWidget* control : QWidgetList{PanelPercent, contrast, RPPlayer, BNSaveWAV}) bar->addWidget(control);
-    const QWidgetList unused = shelf_.HoldsSounds() ? QWidgetList{PanelPercent, contrast} : QWidgetList{RPPlayer, BNSaveWAV};
+    const QWidgetList unused =
+        shelf_.HoldsSounds() ? QWidgetList{PanelPercent, contrast} : QWidgetList{RPPlayer, BNSaveWAV};
     for (QWidget* control : unused) control->hide();
     return bar;
 }

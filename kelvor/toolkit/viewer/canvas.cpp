@@ -29,7 +29,9 @@ void Canvas::FillSquare(Point corner, int side, Rgb colour) {
 void Canvas::DrawLine(Point from, Point to, Rgb colour) {
     const int steps = std::max({std::abs(to.x - from.x), std::abs(to.y - from.y), 1});
     for (int step = 0; step <= steps; ++step) {
-        const auto between = [&](int a, int b) { return static_cast<int>(std::lround(a + 1.0 * (b - a) * step / steps)); };
+        const auto between = [&](int a, int b) {
+            return static_cast<int>(std::lround(a + 1.0 * (b - a) * step / steps));
+        };
         Set(between(from.x, to.x), between(from.y, to.y), colour);
     }
 }

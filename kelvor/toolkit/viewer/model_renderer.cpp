@@ -73,16 +73,17 @@ Rendering Display3DO(const ResourceName& name) {
 
     Rendering shown{Canvas(kSide, kSide), {name.Text(), " ", "Objects : " + Decimal(CountOf(objects))}};
     for (const Projection& projection : kProjections) {
-        shown.labels.push_back({{projection.centre.x - kReach + 1, projection.centre.y - kReach + 1}, projection.label});
+        shown.labels.push_back(
+            {{projection.centre.x - kReach + 1, projection.centre.y - kReach + 1}, projection.label});
     }
     for (int i = 0; i < CountOf(objects); ++i) {
         const T3DO_object& object = objects[i];
         for (const T3DO_TRIANGLE& triangle : object.Triangles) DrawOutline(shown.canvas, object, triangle, scale);
         for (const T3DO_QUAD& quad : object.Quads) DrawOutline(shown.canvas, object, quad, scale);
-        shown.info.insert(shown.info.end(), {".Object #" + Decimal(i, 2) + " " + object.Name,
-                                             InfoLine("..Vertices", CountOf(object.Vertices)),
-                                             InfoLine("..Triangles", CountOf(object.Triangles)),
-                                             InfoLine("..Quads", CountOf(object.Quads))});
+        shown.info.insert(
+            shown.info.end(),
+            {".Object #" + Decimal(i, 2) + " " + object.Name, InfoLine("..Vertices", CountOf(object.Vertices)),
+             InfoLine("..Triangles", CountOf(object.Triangles)), InfoLine("..Quads", CountOf(object.Quads))});
     }
     return shown;
 }

@@ -34,7 +34,8 @@ Rendering DisplayCMP(const Path& file, const Palette& palette) {
     Canvas canvas(CountOf(tables) * kColorMapCell, CountOf(palette) * kColorMapCell);
     for (int column = 0; column < CountOf(tables); ++column) {
         const RemapTable& table = tables[tables.size() - 1 - column];
-        for (int row = 0; row < CountOf(table); ++row) DrawCell(canvas, column, row, kColorMapCell, palette[table[row]]);
+        for (int row = 0; row < CountOf(table); ++row)
+            DrawCell(canvas, column, row, kColorMapCell, palette[table[row]]);
     }
     return {std::move(canvas),
             {file.string(), " ", InfoLine("Type", "CMP Colormap"), " ", InfoLine("Data Size", std::ssize(content))}};

@@ -138,8 +138,8 @@ Rendering DisplayDELT(const Path& file, const Palette& palette, int& frame) {
     // An ANIM may leave a frame out altogether.
     const Delt delt = data.empty() && frame != kSingleDelt ? Delt() : ReadDelt(data);
     Add(info, SizeLines(delt.picture));
-    Add(info, {InfoLine("Offset X", delt.offset_x), InfoLine("Offset Y", delt.offset_y),
-               InfoLine("Data Size", data_size)});
+    Add(info,
+        {InfoLine("Offset X", delt.offset_x), InfoLine("Offset Y", delt.offset_y), InfoLine("Data Size", data_size)});
     Palette on_black = palette;
     on_black[0] = {};
     return {Drawn(delt.picture, on_black), std::move(info)};

@@ -41,7 +41,8 @@ DirectoryWindow::DirectoryWindow(const ContainerKind& kind, const Path& containe
     memo->setFont(bold);
     memo->setLineWrapMode(QPlainTextEdit::NoWrap);
     memo->setPlainText(lines);
-    auto* headings = new QLabel(QString(" Name").leftJustified(19) + "Index  " + QString("Length  ").rightJustified(12));
+    auto* headings =
+        new QLabel(QString(" Name").leftJustified(19) + "Index  " + QString("Length  ").rightJustified(12));
     headings->setFont(bold);
     headings->setIndent(memo->frameWidth() + qRound(memo->document()->documentMargin()));
 

@@ -59,7 +59,9 @@ void PictureView::SetZoom(int zoom) {
 }
 
 void PictureView::FitToImage() {
-    const auto zoomed = [this](qint64 length) { return std::min<qint64>(length * zoom_ / kNaturalZoom, QWIDGETSIZE_MAX); };
+    const auto zoomed = [this](qint64 length) {
+        return std::min<qint64>(length * zoom_ / kNaturalZoom, QWIDGETSIZE_MAX);
+    };
     resize(static_cast<int>(zoomed(image_.width())), static_cast<int>(zoomed(image_.height())));
     update();
 }
