@@ -37,6 +37,9 @@ public:
     // Closes the open INF or text editor without its changes. Call it before the next one is made.
     void CloseTextEditor();
 
+    Path m_strPathName;  // empty until a new document is saved
+    QString m_strTitle;
+
     // Each of these windows enters itself here, and belongs to the document, which deletes it.
     QPointer<QWidget> m_pPane;
     QPointer<QWidget> m_pTexturePicker;
