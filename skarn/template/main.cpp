@@ -15,7 +15,8 @@ CDataSector FirstRoom(CDataLevel& level) {
                      .m_pVertices = {{-32, -24}, {-32, 24}, {32, 24}, {32, -24}}};
     const CDataTexture wall = {level.FindOrAddTexture("RWRWALL1.BM")};
     for (int i = 0; i < 4; ++i) {
-        room.m_pWalls.push_back({.m_nLeft = i, .m_nRight = (i + 1) % 4, .m_mid = wall, .m_top = wall, .m_bottom = wall});
+        room.m_pWalls.push_back(
+            {.m_nLeft = i, .m_nRight = (i + 1) % 4, .m_mid = wall, .m_top = wall, .m_bottom = wall});
     }
     return room;
 }

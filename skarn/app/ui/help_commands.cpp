@@ -1,9 +1,9 @@
 #include "skarn/app/ui/help_commands.h"
 
 #include <QApplication>
-#include <QMouseEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QToolButton>
 
 #include "common/desktop/cursors.h"
@@ -28,8 +28,8 @@ CommandId TopicOfFrame(const CMainFrame& frame) {
 void WinHelp(CMainFrame& frame, unsigned command) {
     HelpViewer* viewer = ShowHelp(&frame, kCommandContexts + command);
     const QRect main = frame.geometry();
-    viewer->setGeometry(QRect(main.topLeft() + QPoint(main.width(), main.height()) / 10,
-                              (main.size() * 0.8).expandedTo({480, 400})));
+    viewer->setGeometry(
+        QRect(main.topLeft() + QPoint(main.width(), main.height()) / 10, (main.size() * 0.8).expandedTo({480, 400})));
 }
 
 // Takes the next click for itself, unless that only opens a menu. A key ends it.
@@ -54,7 +54,8 @@ public:
             action = button->defaultAction();
         }
         End();
-        ReportErrors(&frame_, [&] { WinHelp(frame_, action != nullptr ? action->data().toUInt() : TopicOfFrame(frame_)); });
+        ReportErrors(&frame_,
+                     [&] { WinHelp(frame_, action != nullptr ? action->data().toUInt() : TopicOfFrame(frame_)); });
         return true;
     }
 

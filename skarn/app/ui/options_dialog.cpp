@@ -66,8 +66,8 @@ COptionsDlg::COptionsDlg(CSkarnDoc& document, QWidget* parent)
 
 void COptionsDlg::MakeLayout() {
     auto* layout = new QGridLayout(this);
-    layout->addWidget(Group("Paths for Dark Forces", {{"CD-ROM:", m_strCDPath}, {"Installed:", m_strInstallPath}}), 0, 0,
-                      1, 2);
+    layout->addWidget(Group("Paths for Dark Forces", {{"CD-ROM:", m_strCDPath}, {"Installed:", m_strInstallPath}}), 0,
+                      0, 1, 2);
     layout->addWidget(Group("Objects and vertices", {{nullptr, m_bMoveObjects}, {nullptr, m_bMoveVertex}}), 1, 0);
     layout->addWidget(Group("INF Editor", {{nullptr, individual_}, {nullptr, native_}}), 1, 1);
     layout->addWidget(Group("Level", {{"Name:", m_cbLevelName},

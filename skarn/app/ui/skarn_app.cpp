@@ -27,8 +27,11 @@ constexpr const char* kGobFilter = "Dark Forces Files (*.gob)|*.gob||";
 
 void InstallProgramGroup(const Path& program_dir) {
     const QString group = "Dark Forces";
-    InstallMenuEntry(
-        {.id = "skarn", .name = "Skarn", .group = group, .command = {FromPath(program_dir / "skarn")}, .icon = "skarn"});
+    InstallMenuEntry({.id = "skarn",
+                      .name = "Skarn",
+                      .group = group,
+                      .command = {FromPath(program_dir / "skarn")},
+                      .icon = "skarn"});
     InstallMenuEntry({.id = "skarn-help",
                       .name = "Skarn Help",
                       .group = group,
@@ -133,7 +136,8 @@ CSkarnDoc& CSkarnApp::OpenDocumentFile(const Path& path) {
     const auto document = std::make_shared<CSkarnDoc>(*this);
     {
         const WaitCursor hourglass;
-        LoadDocument(*document, file, [this](const Lines& names) { return CLevelsDlg::Choose(names, &GetMainFrame()); });
+        LoadDocument(*document, file,
+                     [this](const Lines& names) { return CLevelsDlg::Choose(names, &GetMainFrame()); });
     }
     SetPathName(*document, file);
     OpenWindow(document);

@@ -12,7 +12,8 @@ namespace df::skarn {
 namespace {
 
 // In the order of TextMode.
-constexpr const char* kCaptions[] = {"INF Editor", "GOL Editor", "LVL Editor", "MSG Editor", "VUE Editor", "LST Editor"};
+constexpr const char* kCaptions[] = {"INF Editor", "GOL Editor", "LVL Editor",
+                                     "MSG Editor", "VUE Editor", "LST Editor"};
 
 // The control's plain text would turn the byte 0xA0, a letter in the game's code page, into a blank.
 std::string TextOf(const QPlainTextEdit& edit) {
