@@ -15,7 +15,7 @@ struct Axis {
 };
 
 // Sets one pixel for each place on the axis along which the line runs furthest.
-void Trace(Rgb* pixels, Axis major, Axis minor, Rgb colour) {
+void Trace(Argb* pixels, Axis major, Axis minor, Argb colour) {
     const bool backwards = major.from > major.to;
     if (backwards) {
         std::swap(major.from, major.to);
@@ -51,12 +51,12 @@ void Canvas::Reset(int width, int height, Colour background) {
     pixels_.resize(static_cast<std::size_t>(width) * height);
     if (pixels_.empty()) return;
     // Copying rows is several times faster than storing pixels.
-    Span(0, 0, width, ToRgb(background));
+    Span(0, 0, width, ToArgb(background));
     for (int y = 1; y < height; ++y) std::copy_n(pixels_.data(), width, &pixels_[IndexOf({0, y})]);
 }
 
 void Canvas::Dot(Pixel at, Colour colour) {
-    if (Contains(at)) pixels_[IndexOf(at)] = ToRgb(colour);
+    if (Contains(at)) pixels_[IndexOf(at)] = ToArgb(colour);
 }
 
 void Canvas::Line(Pixel from, Pixel to, Colour colour) {
@@ -65,9 +65,9 @@ void Canvas::Line(Pixel from, Pixel to, Colour colour) {
     const Axis x{from.x, to.x, width_, 1};
     const Axis y{from.y, to.y, height_, width_};
     if (box.right - box.left >= box.bottom - box.top) {
-        Trace(pixels_.data(), x, y, ToRgb(colour));
+        Trace(pixels_.data(), x, y, ToArgb(colour));
     } else {
-        Trace(pixels_.data(), y, x, ToRgb(colour));
+        Trace(pixels_.data(), y, x, ToArgb(colour));
     }
 }
 
@@ -79,7 +79,7 @@ void Canvas::ThickLine(Pixel from, Pixel to, Colour colour) {
 
 void Canvas::Fill(PixelRect area, Colour colour) {
     for (int y = std::max(area.top, 0); y < std::min(area.bottom, height_); ++y) {
-        Span(y, area.left, area.right, ToRgb(colour));
+        Span(y, area.left, area.right, ToArgb(colour));
     }
 }
 
@@ -96,7 +96,7 @@ void Canvas::Ring(PixelRect bounds, int thickness, Colour colour) {
     DrawCircle(bounds, thickness, colour, std::nullopt);
 }
 
-void Canvas::Span(int y, int left, int right, Rgb colour) {
+void Canvas::Span(int y, int left, int right, Argb colour) {
     left = std::max(left, 0);
     right = std::min(right, width_);
     if (left < right) std::fill_n(&pixels_[IndexOf({left, y})], right - left, colour);
@@ -107,9 +107,9 @@ void Canvas::DrawCircle(PixelRect bounds, int thickness, Colour outline, std::op
     for (int y = std::max(bounds.top, 0); y < std::min(bounds.bottom, height_); ++y) {
         const int outer = Inset(radius, radius, y - bounds.top);
         const int inner = Inset(radius, radius - thickness, y - bounds.top);
-        Span(y, bounds.left + outer, bounds.left + inner, ToRgb(outline));
-        Span(y, bounds.right - inner, bounds.right - outer, ToRgb(outline));
-        if (fill) Span(y, bounds.left + inner, bounds.right - inner, ToRgb(*fill));
+        Span(y, bounds.left + outer, bounds.left + inner, ToArgb(outline));
+        Span(y, bounds.right - inner, bounds.right - outer, ToArgb(outline));
+        if (fill) Span(y, bounds.left + inner, bounds.right - inner, ToArgb(*fill));
     }
 }
 

@@ -9,9 +9,9 @@
 namespace df::kelvor {
 
 // 0xFFRRGGBB, as a screen takes it.
-using Rgb = std::uint32_t;
+using Argb = std::uint32_t;
 
-constexpr Rgb ToRgb(Colour colour) {
+constexpr Argb ToArgb(Colour colour) {
     return 0xFF000000u | (colour & 0xFFu) << 16 | (colour & 0xFF00u) | (colour >> 16 & 0xFFu);
 }
 
@@ -25,8 +25,8 @@ public:
     int Height() const { return height_; }
     bool Contains(Pixel at) const { return PixelRect{0, 0, width_, height_}.Contains(at); }
     // Row by row from the top.
-    std::span<const Rgb> Pixels() const { return pixels_; }
-    Rgb At(Pixel at) const { return pixels_[IndexOf(at)]; }
+    std::span<const Argb> Pixels() const { return pixels_; }
+    Argb At(Pixel at) const { return pixels_[IndexOf(at)]; }
     std::size_t IndexOf(Pixel at) const { return static_cast<std::size_t>(at.y) * width_ + at.x; }
 
     void Dot(Pixel at, Colour colour);
@@ -41,12 +41,12 @@ public:
     void Ring(PixelRect bounds, int thickness, Colour colour);
 
 private:
-    void Span(int y, int left, int right, Rgb colour);
+    void Span(int y, int left, int right, Argb colour);
     void DrawCircle(PixelRect bounds, int thickness, Colour outline, std::optional<Colour> fill);
 
     int width_ = 0;
     int height_ = 0;
-    std::vector<Rgb> pixels_;
+    std::vector<Argb> pixels_;
 };
 
 }  // namespace df::kelvor

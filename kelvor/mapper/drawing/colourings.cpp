@@ -43,7 +43,7 @@ Pixel SeedOf(const WallLine& line, const EditState& view) {
 // Fills the areas between the pixels of a border colour, each at most once.
 class Flood {
 public:
-    Flood(Canvas& canvas, Colour border) : canvas_(canvas), border_(ToRgb(border)), filled_(canvas.Pixels().size()) {}
+    Flood(Canvas& canvas, Colour border) : canvas_(canvas), border_(ToArgb(border)), filled_(canvas.Pixels().size()) {}
 
     void Fill(Pixel seed, Colour colour) {
         if (canvas_.Contains(seed)) pending_.push_back(seed);
@@ -77,7 +77,7 @@ private:
     }
 
     Canvas& canvas_;
-    Rgb border_;
+    Argb border_;
     std::vector<std::uint8_t> filled_;
     std::vector<Pixel> pending_;
 };

@@ -15,7 +15,7 @@ constexpr int kSampleSize = 96;
 constexpr int kSampleMargin = 22;
 
 QString NameOf(Colour colour) {
-    return QColor(ToRgb(colour)).name();
+    return QColor(ToArgb(colour)).name();
 }
 
 }  // namespace
@@ -85,7 +85,7 @@ void ColoursPage::Pick(const QListWidget& list, std::span<const Line> lines) {
     const Line* line = ItemAt(lines, list.currentRow());
     if (line == nullptr) return;
     const QColor chosen =
-        QColorDialog::getColor(ToRgb(settings_.*line->colour), this, line->caption, QColorDialog::DontUseNativeDialog);
+        QColorDialog::getColor(ToArgb(settings_.*line->colour), this, line->caption, QColorDialog::DontUseNativeDialog);
     if (!chosen.isValid()) return;
     settings_.*line->colour = chosen.red() | chosen.green() << 8 | chosen.blue() << 16;
     ShowSample();
