@@ -49,6 +49,14 @@ double ReadReal(QLineEdit* field) {
     return *value;
 }
 
+double ReadReal(QLineEdit* field, double lowest, double highest) {
+    const double value = ReadReal(field);
+    if (value < lowest || value > highest) {
+        Refuse(field, "Please enter a number between " + General(lowest) + " and " + General(highest) + ".");
+    }
+    return value;
+}
+
 std::string ReadText(const QLineEdit* field) {
     return ToLatin1(field->text());
 }

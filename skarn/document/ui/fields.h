@@ -15,6 +15,7 @@ void ShowText(QLineEdit* field, std::string_view text);
 int ReadInt(QLineEdit* field);
 int ReadInt(QLineEdit* field, int lowest, int highest);
 double ReadReal(QLineEdit* field);
+double ReadReal(QLineEdit* field, double lowest, double highest);
 std::string ReadText(const QLineEdit* field);
 std::string ReadText(QLineEdit* field, int longest);
 

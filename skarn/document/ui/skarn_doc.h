@@ -10,7 +10,8 @@
 
 namespace df::skarn {
 
-enum class UpdateHint { kRepaint, kMapZoom, kGridStep };
+// After kItemsRenumbered, the selections of all views but the current one name the wrong items.
+enum class UpdateHint { kRepaint, kMapZoom, kGridStep, kItemsRenumbered };
 
 // The five texts of the status bar. The perspective puts roll, pitch, head and zoom into the first four.
 enum class StatusPane { kMode, kSector, kX, kZ, kLayer };
