@@ -31,7 +31,8 @@ void RenumberLogic(Document& document) {
     std::vector<std::pair<std::string_view, std::map<int, int>>> changes;
     for (const CDataSector& sector : document.Level().m_pSectors) {
         if (sector.m_strName.empty() || !names.insert(sector.m_strName).second) continue;
-        if (std::map<int, int> moved = MovedWalls(sector); !moved.empty()) changes.emplace_back(sector.m_strName, moved);
+        if (std::map<int, int> moved = MovedWalls(sector); !moved.empty())
+            changes.emplace_back(sector.m_strName, moved);
     }
     if (changes.empty()) return;
     document.ChangeInf([&](CInfFile& inf) {

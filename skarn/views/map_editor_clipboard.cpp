@@ -83,7 +83,8 @@ void CMapEditor::Paste() {
         if (mode == EditMode::kSector) {
             m_pSelection.push_back({.m_nSector = PasteSectorItem(stream, m_pDoc, walls)});
         } else {
-            m_pSelection.insert(m_pSelection.begin(), CSelItem{.m_nObject = AppendObject(m_pDoc.Objects(), LoadObject(stream))});
+            m_pSelection.insert(m_pSelection.begin(),
+                                CSelItem{.m_nObject = AppendObject(m_pDoc.Objects(), LoadObject(stream))});
         }
     }
     LinkToFacingWalls(m_pDoc.Level(), walls);

@@ -11,13 +11,15 @@ void CMapEditor::CreatePolygon(const PolygonShape& shape) {
     if (shape.kind != PolygonKind::kNewSector && selected.empty()) return;
     const Site site{Viewport().Centre(), m_pDoc.m_nLayer, Viewport().grid};
     Restructure([&](CDataLevel& level) {
-        m_pSelection = {{.m_nSector = skarn::CreatePolygon(level, shape, site, selected.empty() ? -1 : selected.front())}};
+        m_pSelection = {
+            {.m_nSector = skarn::CreatePolygon(level, shape, site, selected.empty() ? -1 : selected.front())}};
     });
 }
 
 void CMapEditor::CreateCylinder(const CylinderShape& shape) {
     const Site site{Viewport().Centre(), m_pDoc.m_nLayer, Viewport().grid};
-    Restructure([&](CDataLevel& level) { m_pSelection.push_back({.m_nSector = skarn::CreateCylinder(level, shape, site)}); });
+    Restructure(
+        [&](CDataLevel& level) { m_pSelection.push_back({.m_nSector = skarn::CreateCylinder(level, shape, site)}); });
 }
 
 void CMapEditor::ExtrudeWall(double distance) {
@@ -27,7 +29,8 @@ void CMapEditor::ExtrudeWall(double distance) {
         throw Error("Extruding of wall not possible since\nthe wall is linked to another wall.");
     }
     Restructure([&](CDataLevel& level) {
-        m_pSelection = {{.m_nSector = skarn::ExtrudeWall(level, *wall, distance, Viewport().grid), .m_nWall = kNearWall}};
+        m_pSelection = {
+            {.m_nSector = skarn::ExtrudeWall(level, *wall, distance, Viewport().grid), .m_nWall = kNearWall}};
     });
 }
 
@@ -37,7 +40,8 @@ bool CMapEditor::CanConnect() const {
 }
 
 void CMapEditor::RequireUnlinkedWalls(std::string_view passage) const {
-    if (std::ranges::any_of(m_pSelection, [&](const CSelItem& item) { return IsAdjoined(m_pDoc.Level(), WallOf(item)); })) {
+    if (std::ranges::any_of(m_pSelection,
+                            [&](const CSelItem& item) { return IsAdjoined(m_pDoc.Level(), WallOf(item)); })) {
         throw Error("You cannot create " + std::string(passage) + "\nbetween walls already linked.");
     }
 }
@@ -60,11 +64,14 @@ void CMapEditor::CreatePassage(std::string_view passage,
 }
 
 void CMapEditor::CreateDoor(const PassageShape& shape, PassageType type) {
-    CreatePassage("a door", [&](CDataLevel& level, const PassageSite& site) { skarn::CreateDoor(level, site, shape, type); });
+    CreatePassage("a door",
+                  [&](CDataLevel& level, const PassageSite& site) { skarn::CreateDoor(level, site, shape, type); });
 }
 
 void CMapEditor::CreateStaircase(const PassageShape& shape, int steps) {
-    CreatePassage("a staircase", [&](CDataLevel& level, const PassageSite& site) { skarn::CreateStaircase(level, site, shape, steps); });
+    CreatePassage("a staircase", [&](CDataLevel& level, const PassageSite& site) {
+        skarn::CreateStaircase(level, site, shape, steps);
+    });
 }
 
 void CMapEditor::CreateElevator(const PassageShape& shape, PassageType type) {

@@ -50,7 +50,8 @@ void CMapEditor::DeleteSelection(Prompter& prompter) {
 void CMapEditor::DeleteWalls(Prompter& prompter) {
     Selection pending = SelectedItems();
     m_pSelection.clear();
-    std::ranges::sort(pending, {}, [](const CSelItem& item) { return std::tuple(item.m_nSector, item.m_nWall, item.m_nVertex); });
+    std::ranges::sort(pending, {},
+                      [](const CSelItem& item) { return std::tuple(item.m_nSector, item.m_nWall, item.m_nVertex); });
     bool refused = false;
     Restructure([&](CDataLevel& level) {
         while (!pending.empty()) {

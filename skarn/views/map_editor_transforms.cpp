@@ -25,7 +25,8 @@ void CMapEditor::Flip(FlipDirection direction) {
     const Grid grid = Viewport().grid;
     const bool sideways = direction == FlipDirection::kLeftToRight;
     const auto mirror = [&](Point place, Point centre) {
-        return sideways ? Point{grid.Snap(2 * centre.x - place.x), place.z} : Point{place.x, grid.Snap(2 * centre.z - place.z)};
+        return sideways ? Point{grid.Snap(2 * centre.x - place.x), place.z}
+                        : Point{place.x, grid.Snap(2 * centre.z - place.z)};
     };
     Transform(mirror, true, [&](double yaw) { return (sideways ? 0 : 180) - yaw; });
 }
@@ -64,7 +65,8 @@ void CMapEditor::AlignTextures(WallParts vertical, WallParts horizontal, const T
     std::vector<WallGroup> groups;
     std::vector<std::vector<WallRef>> runs;
     for (const CSelItem& item : SelectedItems()) {
-        groups.push_back(by_sector ? AllWallsOf(m_pDoc.Level(), item.m_nSector) : WallGroup{item.m_nSector, {item.m_nWall}});
+        groups.push_back(by_sector ? AllWallsOf(m_pDoc.Level(), item.m_nSector)
+                                   : WallGroup{item.m_nSector, {item.m_nWall}});
         if (by_sector || runs.empty()) runs.emplace_back();
         for (const int wall : groups.back().walls) runs.back().push_back({item.m_nSector, wall});
     }

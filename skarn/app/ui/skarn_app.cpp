@@ -18,6 +18,7 @@
 #include "skarn/app/ui/help_commands.h"
 #include "skarn/app/ui/levels_dialog.h"
 #include "skarn/document/document_file.h"
+#include "skarn/views/ui/child_frame.h"
 
 namespace df::skarn {
 namespace {
@@ -146,7 +147,7 @@ CSkarnDoc& CSkarnApp::OpenDocumentFile(const Path& path) {
 
 void CSkarnApp::OpenWindow(const std::shared_ptr<CSkarnDoc>& document) {
     CMainFrame& frame = GetMainFrame();
-    auto* window = new ChildWindow(document, new DocumentFrame(*document),
+    auto* window = new ChildWindow(document, new CChildFrame(*document),
                                    [this](const ChildWindow& closing) { return MayClose(closing); });
     frame.AddWindow(window);
     window->Frame().OnInitialUpdate();

@@ -17,7 +17,8 @@ std::vector<WallPart> Chosen(WallParts parts) {
 
 }  // namespace
 
-void Distribute(CDataLevel& level, std::span<const int> sectors, bool altitudes, DistributionTarget target, bool light) {
+void Distribute(CDataLevel& level, std::span<const int> sectors, bool altitudes, DistributionTarget target,
+                bool light) {
     const int steps = CountOf(sectors) - 1;
     for (int i = 1; i < steps; ++i) {
         const CDataSector& first = level.m_pSectors[sectors.front()];

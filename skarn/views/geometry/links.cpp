@@ -36,7 +36,8 @@ void ClearLink(CDataWall& wall) {
 }
 
 void Unlink(CDataLevel& level, WallRef wall) {
-    if (const auto partner = PartnerOf(level, wall)) ClearLink(level.m_pSectors[partner->sector].m_pWalls[partner->wall]);
+    if (const auto partner = PartnerOf(level, wall))
+        ClearLink(level.m_pSectors[partner->sector].m_pWalls[partner->wall]);
     ClearLink(level.m_pSectors[wall.sector].m_pWalls[wall.wall]);
 }
 

@@ -57,7 +57,8 @@ std::string UnusedLiftName(const CDataLevel& level, const CInfFile& inf, int num
     for (;; ++number) {
         const std::string name = "lift_" + Decimal(number);
         const auto has_name = [&](const auto& record) { return EqualsNoCase(record.m_strName, name); };
-        if (std::ranges::none_of(level.m_pSectors, has_name) && std::ranges::none_of(inf.m_pItems, has_name)) return name;
+        if (std::ranges::none_of(level.m_pSectors, has_name) && std::ranges::none_of(inf.m_pItems, has_name))
+            return name;
     }
 }
 
@@ -91,7 +92,7 @@ void ShapeLanding(CDataLevel& level, int landing, WallRef wall, double height) {
 
 // The far landing takes its textures from the room of that wall.
 void TextureLikeRoom(CDataLevel& level, int landing, WallRef wall) {
-    for (int i = 0; CDataWall& side : level.m_pSectors[landing].m_pWalls) {
+    for (int i = 0; CDataWall & side : level.m_pSectors[landing].m_pWalls) {
         const CDataWall* model = WallAt(level, {wall.sector, i++});
         if (model == nullptr) model = &Wall(level, wall);
         side.m_nFlags1 = 0;

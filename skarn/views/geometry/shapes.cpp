@@ -160,7 +160,8 @@ int ExtrudeWallTo(CDataLevel& level, WallRef wall, WallRef target) {
     const Segment near = RequireEnds(level, wall);
     const Segment far = RequireEnds(level, target);
     const Quad quad{near.left, far.right, far.left, near.right};
-    if (!IsClockwiseOutline(quad)) throw Error("The walls must face each other,\nwith room for the new sectors between them.");
+    if (!IsClockwiseOutline(quad))
+        throw Error("The walls must face each other,\nwith room for the new sectors between them.");
     const int extrusion = AppendExtrusion(level, wall, quad);
     LinkWalls(level, target, {extrusion, kFarWall});
     return extrusion;

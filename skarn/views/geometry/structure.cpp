@@ -126,7 +126,9 @@ bool CanDeleteWall(const CDataLevel& level, WallRef wall) {
 }
 
 std::vector<Removal> DeleteWall(CDataLevel& level, WallRef wall) {
-    const auto record = [&](WallRef which) -> CDataWall& { return level.m_pSectors[which.sector].m_pWalls[which.wall]; };
+    const auto record = [&](WallRef which) -> CDataWall& {
+        return level.m_pSectors[which.sector].m_pWalls[which.wall];
+    };
     const std::optional<WallRef> partner = PartnerToDelete(level, wall);
     Unlink(level, wall);
 

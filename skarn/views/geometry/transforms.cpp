@@ -26,7 +26,8 @@ LoopsBySector MovingLoops(const CDataLevel& level, const std::set<int>& sectors)
 void MoveLoops(CDataSector& sector, const std::set<WallLoop>& loops, const PlaceMap& map) {
     std::set<int> vertices;
     for (const WallLoop loop : loops) {
-        for (int i = loop.begin; i < loop.end; ++i) vertices.insert({sector.m_pWalls[i].m_nLeft, sector.m_pWalls[i].m_nRight});
+        for (int i = loop.begin; i < loop.end; ++i)
+            vertices.insert({sector.m_pWalls[i].m_nLeft, sector.m_pWalls[i].m_nRight});
     }
     for (const int index : vertices) {
         if (CDataVertex* vertex = ItemAt(sector.m_pVertices, index)) MoveTo(*vertex, map(PlaceOf(*vertex)));
@@ -65,7 +66,8 @@ void FlipMirrors(CDataLevel& level, const LoopsBySector& flipped) {
         for (CDataWall& wall : sector.m_pWalls) {
             const auto loops = flipped.find(wall.m_nAdjoin);
             if (loops == flipped.end()) continue;
-            const auto loop = std::ranges::find_if(loops->second, [&](WallLoop it) { return it.Holds(wall.m_nMirror); });
+            const auto loop =
+                std::ranges::find_if(loops->second, [&](WallLoop it) { return it.Holds(wall.m_nMirror); });
             if (loop != loops->second.end()) wall.m_nMirror = loop->begin + loop->end - 1 - wall.m_nMirror;
         }
     }

@@ -36,7 +36,8 @@ void ForEachItem(const Document& document, Visitor visit) {
 
 // Of a vertex or an object.
 Point PlaceOf(const Document& document, const CSelItem& item) {
-    return item.m_nObject >= 0 ? PlaceOf(document.Objects().m_pObjects[item.m_nObject]) : VertexPlace(document.Level(), item);
+    return item.m_nObject >= 0 ? PlaceOf(document.Objects().m_pObjects[item.m_nObject])
+                               : VertexPlace(document.Level(), item);
 }
 
 // Pixels as points of a plane whose second axis points up, like the level's.
@@ -69,7 +70,8 @@ std::optional<double> WallDistance(Segment wall, const MapViewport& viewport, Pi
     return around.Contains(place) ? std::optional(distance) : std::nullopt;
 }
 
-std::optional<double> Distance(const Document& document, const CSelItem& item, const MapViewport& viewport, Pixel click) {
+std::optional<double> Distance(const Document& document, const CSelItem& item, const MapViewport& viewport,
+                               Pixel click) {
     if (document.m_nEditMode == EditMode::kSector) {
         return SectorDistance(document.Level().m_pSectors[item.m_nSector], viewport, click);
     }
@@ -105,7 +107,9 @@ void DeselectEnclosedSectors(const CDataLevel& level, Selection& selection) {
 }
 
 Selection ItemsInRect(const Document& document, const MapViewport& viewport, const PixelRect& rect) {
-    const auto holds = [&](Point place) { return viewport.IsVisible(place) && rect.Contains(viewport.ToScreen(place)); };
+    const auto holds = [&](Point place) {
+        return viewport.IsVisible(place) && rect.Contains(viewport.ToScreen(place));
+    };
     const auto holds_item = [&](const CSelItem& item) {
         if (document.m_nEditMode == EditMode::kSector) {
             const std::vector<CDataVertex>& vertices = document.Level().m_pSectors[item.m_nSector].m_pVertices;

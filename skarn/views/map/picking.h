@@ -18,7 +18,9 @@ struct PixelRect {
     int right = 0;
     int bottom = 0;
 
-    bool Contains(Pixel pixel) const { return pixel.x >= left && pixel.x < right && pixel.y >= top && pixel.y < bottom; }
+    bool Contains(Pixel pixel) const {
+        return pixel.x >= left && pixel.x < right && pixel.y >= top && pixel.y < bottom;
+    }
 };
 
 // Drops the sectors that are islands of others in the selection, since those take them along.

@@ -201,7 +201,8 @@ private:
         const std::optional<Pixel> at = DrawObject(object);
         if (!at) return;
         const double yaw = object.m_dYaw * kRadiansPerDegree;
-        const Pixel tip{ToPixels(at->x + kHeadingLength * std::sin(yaw)), ToPixels(at->y - kHeadingLength * std::cos(yaw))};
+        const Pixel tip{ToPixels(at->x + kHeadingLength * std::sin(yaw)),
+                        ToPixels(at->y - kHeadingLength * std::cos(yaw))};
         picture_.rings.push_back({*at, kRingRadius});
         picture_.LinesOf(Pen::kSelected).push_back({*at, tip});
     }

@@ -45,9 +45,9 @@ public:
     MapSurface surface;
     Bounds visible;  // with a margin, so that marks at the edge are drawn
     Grid grid;
-    int grid_zoom = 0;       // that of the state, as far as the scale allows
-    double m_dExtent = 0;    // the width of the whole map in pixels
-    int m_nCells = 0;        // of the grid, across the whole map; the scroll bars count in these
+    int grid_zoom = 0;     // that of the state, as far as the scale allows
+    double m_dExtent = 0;  // the width of the whole map in pixels
+    int m_nCells = 0;      // of the grid, across the whole map; the scroll bars count in these
     int m_nCellPixels = 0;
     int m_nPageCellsX = 0;
     int m_nPageCellsY = 0;

@@ -48,12 +48,14 @@ CommandMap CChildFrame::ViewCommands() {
         {ID_EDIT_PROPERTIES, [this] { OnEditProperties(); }, {}, [this] { return !m_pDoc.m_pPane.isNull(); }},
         {ID_MAP_ZOOM_IN, [this] { view_->OnZoom(1); },
          [=, this] { return in_perspective() || m_pDoc.m_nMapZoom < kHighestMapZoom; }},
-        {ID_MAP_ZOOM_OUT, [this] { view_->OnZoom(-1); }, [=, this] { return in_perspective() || m_pDoc.m_nMapZoom > 0; }},
+        {ID_MAP_ZOOM_OUT, [this] { view_->OnZoom(-1); },
+         [=, this] { return in_perspective() || m_pDoc.m_nMapZoom > 0; }},
         {ID_MAP_ZOOM_NORMALIZE, [this] { view_->OnZoomNormalize(); }},
     };
     for (const auto& row : kModeCommands) {
         const EditMode mode = row.second;
-        commands.push_back({row.first, [this, mode] { SwitchMode(mode); }, {}, [this, mode] { return m_pDoc.m_nEditMode == mode; }});
+        commands.push_back(
+            {row.first, [this, mode] { SwitchMode(mode); }, {}, [this, mode] { return m_pDoc.m_nEditMode == mode; }});
     }
     return commands;
 }

@@ -41,8 +41,10 @@ CommandMap CChildFrame::EditCommands() {
         {ID_EDIT_PASTE, [this] { OnEditPaste(); }, [this] { return Editor().PasteMode().has_value(); }},
         {ID_EDIT_INSERT, [this] { OnEditInsert(); }, [this] { return Editor().CanInsert(); }},
         {ID_EDIT_DELETE, [this] { OnEditDelete(); }, any_selected},
-        {ID_EDIT_LINK, [this] { view_->Edit([this] { Editor().LinkSelectedWall(); }); }, [this] { return Editor().CanLink(); }},
-        {ID_EDIT_UNLINK, [this] { view_->Edit([this] { Editor().UnlinkWall(); }); }, [this] { return Editor().CanUnlink(); }},
+        {ID_EDIT_LINK, [this] { view_->Edit([this] { Editor().LinkSelectedWall(); }); },
+         [this] { return Editor().CanLink(); }},
+        {ID_EDIT_UNLINK, [this] { view_->Edit([this] { Editor().UnlinkWall(); }); },
+         [this] { return Editor().CanUnlink(); }},
     };
 }
 
@@ -50,19 +52,19 @@ CommandMap CChildFrame::ToolCommands() {
     using enum UpdateHint;
     const auto sectors = HasSelected(EditMode::kSector, 1);
     const auto walls = HasSelected(EditMode::kWall, 2);
-    const auto align = [this] {
-        Ask<CAlignmentDlg>(kRepaint, Editor(), [this](std::string_view name) { return m_pDoc.App().m_catalog.GetTextureWidth(name); });
-    };
+    const auto align = [this] { Ask<CAlignmentDlg>(kRepaint, Editor(), [](std::string_view) { return -1; }); };
     return {
         {ID_VIEW_STATISTICS, [this] { Ask<CStatisticsDlg>(kRepaint, m_pDoc); }},
-        {ID_TOOLS_FIND_SECTOR, [this] { Ask<CFindSectorDlg>(kRepaint, m_pDoc.Level(), Editor()); }, HasSelected(EditMode::kSector, 0)},
+        {ID_TOOLS_FIND_SECTOR, [this] { Ask<CFindSectorDlg>(kRepaint, m_pDoc.Level(), Editor()); },
+         HasSelected(EditMode::kSector, 0)},
         {ID_TOOLS_FLIP_ROTATE, [this] { Ask<CFlipRotateDlg>(kItemsRenumbered, Editor()); }, sectors},
         {ID_TOOLS_FLIP_LEFT, [this] { OnFlip(FlipDirection::kLeftToRight); }, sectors},
         {ID_TOOLS_FLIP_TOP, [this] { OnFlip(FlipDirection::kTopToBottom); }, sectors},
         {ID_TOOLS_ROTATE_LEFT, [this] { OnRotate(kQuarterTurn); }, sectors},
         {ID_TOOLS_ROTATE_RIGHT, [this] { OnRotate(-kQuarterTurn); }, sectors},
         {ID_TOOLS_SCALING, [this] { Ask<CScalingDlg>(kRepaint, Editor()); }, sectors},
-        {ID_TOOLS_DISTRIBUTION, [this] { Ask<CDistributionDlg>(kRepaint, Editor()); }, HasSelected(EditMode::kSector, 3)},
+        {ID_TOOLS_DISTRIBUTION, [this] { Ask<CDistributionDlg>(kRepaint, Editor()); },
+         HasSelected(EditMode::kSector, 3)},
         {ID_TOOLS_ALIGNMENT, align, [=] { return sectors() || walls(); }},
     };
 }

@@ -67,7 +67,8 @@ void PaintBackground(QPainter& painter, const MapViewport& viewport) {
 void PaintMap(QPainter& painter, const MapPicture& picture) {
     painter.setPen(Qt::NoPen);
     for (const MapPicture::Fill& fill : picture.fills) PaintFill(painter, fill);
-    for (int pen = 0; pen < static_cast<int>(Pen::kSelected); ++pen) PaintLines(painter, picture, static_cast<Pen>(pen));
+    for (int pen = 0; pen < static_cast<int>(Pen::kSelected); ++pen)
+        PaintLines(painter, picture, static_cast<Pen>(pen));
     for (const MapPicture::Dot& dot : picture.dots) PaintDot(painter, dot);
 
     PaintLines(painter, picture, Pen::kSelected);

@@ -45,7 +45,8 @@ Pixel PixelOf(const QMouseEvent* event) {
 }  // namespace
 
 PixelRect CSkarnView::Band::Normalized() const {
-    return {std::min(from.x(), to.x()), std::min(from.y(), to.y()), std::max(from.x(), to.x()), std::max(from.y(), to.y())};
+    return {std::min(from.x(), to.x()), std::min(from.y(), to.y()), std::max(from.x(), to.x()),
+            std::max(from.y(), to.y())};
 }
 
 CSkarnView::CSkarnView(CSkarnDoc& document, QWidget* parent)

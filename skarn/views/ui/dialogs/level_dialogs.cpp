@@ -48,13 +48,15 @@ CFindSectorDlg::CFindSectorDlg(const CDataLevel& level, CMapEditor& editor, QWid
     for (int i = 0; i < CountOf(level.m_pSectors); ++i) {
         if (!level.m_pSectors[i].m_strName.empty()) by_name.emplace(level.m_pSectors[i].m_strName, i);
     }
-    for (const auto& [name, index] : by_name) (new QListWidgetItem(FromLatin1(name), sectors_))->setData(Qt::UserRole, index);
+    for (const auto& [name, index] : by_name)
+        (new QListWidgetItem(FromLatin1(name), sectors_))->setData(Qt::UserRole, index);
     connect(sectors_, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
     Arrange(this, {{sectors_}}, MakeButtons(Qt::Vertical, "&Ok"));
 }
 
 void CFindSectorDlg::OnOK() {
-    for (const QListWidgetItem* chosen : sectors_->selectedItems()) editor_.FindSector(chosen->data(Qt::UserRole).toInt());
+    for (const QListWidgetItem* chosen : sectors_->selectedItems())
+        editor_.FindSector(chosen->data(Qt::UserRole).toInt());
 }
 
 }  // namespace df::skarn

@@ -61,7 +61,8 @@ PassageShape PassageDialog::ReadShape() const {
     return {first_.Read(), second_.Read(), m_dHeight->isEnabled() ? ReadReal(m_dHeight) : 0, m_bSnap->isChecked()};
 }
 
-CCreateDoorDlg::CCreateDoorDlg(CMapEditor& editor, QWidget* parent) : PassageDialog("Create Door", "create_door", editor, parent) {
+CCreateDoorDlg::CCreateDoorDlg(CMapEditor& editor, QWidget* parent)
+    : PassageDialog("Create Door", "create_door", editor, parent) {
     editor.RequireUnlinkedWalls("a door");
     sunken_ = FinishWithTypes();
 }

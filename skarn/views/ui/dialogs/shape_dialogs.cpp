@@ -38,12 +38,15 @@ CInsertPolygonDlg::CInsertPolygonDlg(CMapEditor& editor, QWidget* parent)
     subsector_->setEnabled(editor.m_pSelection.size() == 1);
     gap_->setEnabled(subsector_->isEnabled());
     Arrange(this,
-            {{Group("Sides", {m_nSides}), Group("Radius", {m_nRadius})}, {Group("As", {new_sector, subsector_, gap_})}, {m_bSnap}},
+            {{Group("Sides", {m_nSides}), Group("Radius", {m_nRadius})},
+             {Group("As", {new_sector, subsector_, gap_})},
+             {m_bSnap}},
             MakeButtons(Qt::Vertical));
 }
 
 void CInsertPolygonDlg::OnOK() {
-    PolygonShape shape{.sides = ReadInt(m_nSides->Field()), .radius = ReadInt(m_nRadius->Field()), .snap = m_bSnap->isChecked()};
+    PolygonShape shape{
+        .sides = ReadInt(m_nSides->Field()), .radius = ReadInt(m_nRadius->Field()), .snap = m_bSnap->isChecked()};
     if (shape.sides < kFewestPolygonSides || shape.sides > kMostPolygonSides) throw Error("Illegal number of Sides.");
     if (shape.radius < kSmallestRadius || shape.radius > kLargestRadius) throw Error("Illegal Radius.");
     if (subsector_->isChecked()) shape.kind = PolygonKind::kSubsector;
@@ -72,7 +75,8 @@ void CCreateCylinderDlg::OnOK() {
                               .outer_radius = ReadReal(m_dOuterRadius->Field()),
                               .inner_radius = ReadReal(m_dInnerRadius->Field()),
                               .snap = m_bSnap->isChecked()};
-    if (shape.outer_radius <= shape.inner_radius) throw Error("The outer radius must be greater\nthan the inner radius.");
+    if (shape.outer_radius <= shape.inner_radius)
+        throw Error("The outer radius must be greater\nthan the inner radius.");
     editor_.CreateCylinder(shape);
 }
 

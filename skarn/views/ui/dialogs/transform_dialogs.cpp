@@ -29,7 +29,8 @@ CFlipRotateDlg::CFlipRotateDlg(CMapEditor& editor, QWidget* parent)
     left_to_right_->setChecked(true);
     m_nAngle->setEnabled(false);
     connect(rotate_, &QRadioButton::toggled, m_nAngle, &QWidget::setEnabled);
-    Arrange(this, {{Group("Flip or Rotate", {left_to_right_, top_to_bottom, rotate_, m_nAngle})}}, MakeButtons(Qt::Vertical));
+    Arrange(this, {{Group("Flip or Rotate", {left_to_right_, top_to_bottom, rotate_, m_nAngle})}},
+            MakeButtons(Qt::Vertical));
 }
 
 void CFlipRotateDlg::OnOK() {
@@ -43,7 +44,10 @@ void CFlipRotateDlg::OnOK() {
 }
 
 CScalingDlg::CScalingDlg(CMapEditor& editor, QWidget* parent)
-    : Dialog("Scaling", "scaling", parent), editor_(editor), m_dScale(Named<QLineEdit>("m_dScale", "1")), m_bSnap(SnapBox()) {
+    : Dialog("Scaling", "scaling", parent),
+      editor_(editor),
+      m_dScale(Named<QLineEdit>("m_dScale", "1")),
+      m_bSnap(SnapBox()) {
     Arrange(this, {{Labelled("Scale:", m_dScale)}, {m_bSnap}}, MakeButtons(Qt::Vertical));
 }
 
@@ -72,7 +76,8 @@ CDistributionDlg::CDistributionDlg(CMapEditor& editor, QWidget* parent)
 }
 
 void CDistributionDlg::OnOK() {
-    editor_.Distribute(m_bAltitudes->isChecked(), static_cast<DistributionTarget>(m_nTarget->checkedId()), m_bLight->isChecked());
+    editor_.Distribute(m_bAltitudes->isChecked(), static_cast<DistributionTarget>(m_nTarget->checkedId()),
+                       m_bLight->isChecked());
 }
 
 CAlignmentDlg::PartBoxes::PartBoxes(const QString& prefix)
@@ -89,7 +94,8 @@ CAlignmentDlg::CAlignmentDlg(CMapEditor& editor, TextureWidths width_of, QWidget
     QGroupBox* vertical = Group("Vertical", {vertical_.mid, vertical_.top, vertical_.bottom});
     // Only the items between the first and the last are offset.
     vertical->setEnabled(editor.m_pSelection.size() > 2);
-    Arrange(this, {{vertical, Group("Horizontal", {horizontal_.mid, horizontal_.top, horizontal_.bottom})}}, MakeButtons(Qt::Vertical));
+    Arrange(this, {{vertical, Group("Horizontal", {horizontal_.mid, horizontal_.top, horizontal_.bottom})}},
+            MakeButtons(Qt::Vertical));
 }
 
 void CAlignmentDlg::OnOK() {
