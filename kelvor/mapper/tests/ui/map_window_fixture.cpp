@@ -69,4 +69,13 @@ QPoint MapWindowTest::PlaceOf(MapPoint point) const {
     return {pixel.x, pixel.y};
 }
 
+void WriteScript(const Path& program, const std::string& record) {
+    ReplaceFile(program, "#!/bin/sh\nprintf '[%s]' \"$@\" >>" + record + "\n");
+    std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+}
+
+std::string AwaitText(const Path& record) {
+    return QTest::qWaitFor([&] { return DataFileSize(record) > 0; }, 30'000) ? ReadTextFile(record) : "(not started)";
+}
+
 }  // namespace df::kelvor

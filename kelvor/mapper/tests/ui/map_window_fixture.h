@@ -42,4 +42,9 @@ private:
     QPoint PlaceOf(MapPoint point) const;
 };
 
+// A program that writes its arguments, each in square brackets, into a file in its working folder.
+void WriteScript(const Path& program, const std::string& record);
+// What it wrote, once it has run.
+std::string AwaitText(const Path& record);
+
 }  // namespace df::kelvor
