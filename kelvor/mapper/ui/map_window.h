@@ -3,7 +3,7 @@
 #include <QWidget>
 
 #include <array>
-#include <set>
+#include <map>
 #include <span>
 #include <vector>
 
@@ -192,7 +192,7 @@ private:
     std::array<QAbstractButton*, 4> mode_buttons_{};  // in the order of Mode
     std::vector<QWidget*> level_controls_;            // enabled while a level is open
 
-    std::set<int> keys_down_;
+    std::map<int, Qt::KeyboardModifiers> keys_down_;  // each with the modifiers that it went down with
     bool settings_failure_reported_ = false;
 };
 

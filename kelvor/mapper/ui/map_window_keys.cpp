@@ -86,23 +86,28 @@ constexpr KeyCommand kKeyCommands[] = {
     {Qt::Key_C, kCtrl, &W::CloseCurrentSector},
 };
 
-bool Matches(const KeyCommand& command, const QKeyEvent& event) {
-    Qt::KeyboardModifiers held = event.modifiers() & (kShift | kCtrl | kAlt | Qt::MetaModifier | kKeypad);
-    if (command.modifier != kKeypad) held.setFlag(kKeypad, false);
-    return event.key() == command.key && held == command.modifier;
+constexpr Qt::KeyboardModifiers kHeldKeys = kShift | kCtrl | kAlt | Qt::MetaModifier;
+
+bool Matches(const KeyCommand& command, int key, Qt::KeyboardModifiers modifiers) {
+    return key == command.key && (modifiers & (kHeldKeys | command.modifier)) == command.modifier;
 }
 
 }  // namespace
 
 void TMapWindow::keyPressEvent(QKeyEvent* event) {
-    if (!event->isAutoRepeat()) keys_down_.insert(event->key());
+    if (!event->isAutoRepeat()) keys_down_[event->key()] = event->modifiers();
 }
 
-// The F2 that commits a property editor comes up here, and must not save the project as well.
+// A key that went down in another window, like the Enter that closed a dialog, is no command.
 void TMapWindow::keyReleaseEvent(QKeyEvent* event) {
-    if (event->isAutoRepeat() || keys_down_.erase(event->key()) == 0 || !workspace_.level.LevelLoaded) return;
+    if (event->isAutoRepeat()) return;
+    const auto pressed = keys_down_.extract(event->key());
+    if (!pressed || !workspace_.level.LevelLoaded) return;
+
+    // A quick hand lifts Alt before A, and still does not mean the opposite command.
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & kHeldKeys ? event->modifiers() : pressed.mapped();
     for (const KeyCommand& command : kKeyCommands) {
-        if (Matches(command, *event)) return Command(this, command.run)();
+        if (Matches(command, event->key(), modifiers)) return Command(this, command.run)();
     }
 }
 

@@ -58,8 +58,10 @@ TEST_F(MapCommands, KeysSwitchTheMode) {
 }
 
 TEST_F(MapCommands, KeysAndButtonsScrollAlike) {
-    const std::tuple<Qt::Key, QString, QPoint> cases[] = {
-        {Qt::Key_Left, "L", {-1, 0}}, {Qt::Key_Right, "R", {1, 0}}, {Qt::Key_Up, "U", {0, 1}}, {Qt::Key_Down, "D", {0, -1}}};
+    const std::tuple<Qt::Key, QString, QPoint> cases[] = {{Qt::Key_Left, "L", {-1, 0}},
+                                                          {Qt::Key_Right, "R", {1, 0}},
+                                                          {Qt::Key_Up, "U", {0, 1}},
+                                                          {Qt::Key_Down, "D", {0, -1}}};
     const QPoint start(24, 8);
     for (const auto& [key, letter, direction] : cases) {
         Press(key, Qt::KeypadModifier);
@@ -130,6 +132,14 @@ TEST_F(MapCommands, AKeyActsOnceAndOnlyIfItWentDownHere) {
     EXPECT_EQ(edit.CurSC, 0);
     QTest::keyRelease(&window, Qt::Key_N);
     EXPECT_EQ(edit.CurSC, 1);
+}
+
+TEST_F(MapCommands, AModifierCountsWhenItIsLiftedJustBeforeItsKey) {
+    QTest::keyPress(&window, Qt::Key_G, Qt::AltModifier);
+    QTest::keyRelease(&window, Qt::Key_Alt);
+    QTest::keyRelease(&window, Qt::Key_G);
+    EXPECT_TRUE(edit.GridOn);
+    EXPECT_EQ(edit.GridSize, 8);
 }
 
 TEST_F(MapCommands, ClicksAndTheRubberBandSelect) {
