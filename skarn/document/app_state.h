@@ -5,6 +5,7 @@
 #include "common/base/bytes.h"
 #include "common/base/ini_file.h"
 #include "common/base/paths.h"
+#include "skarn/document/game_catalog.h"
 
 namespace df::skarn {
 
@@ -43,6 +44,7 @@ void WriteSettings(const Settings& settings, IniFile& profile);
 // What all documents of a run share.
 struct AppState : Settings {
     Path program_dir;
+    CGameCatalog m_catalog{*this};
     Bytes m_pClipboard;  // of the last Copy or Cut
 };
 

@@ -53,7 +53,9 @@ void OnCameraMinus(Camera& camera) {
 
 void ZoomIn3D(Camera& camera) {
     float& zoom = camera.m_fZoom;
-    zoom = zoom < kFarZoom ? std::min(zoom + 5, kFarZoom) : zoom < kNearZoom ? std::min(zoom + 1, kNearZoom) : zoom + 0.1F;
+    zoom = zoom < kFarZoom    ? std::min(zoom + 5, kFarZoom)
+           : zoom < kNearZoom ? std::min(zoom + 1, kNearZoom)
+                              : zoom + 0.1F;
 }
 
 void ZoomOut3D(Camera& camera) {

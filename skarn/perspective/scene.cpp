@@ -20,7 +20,8 @@ constexpr double kSpriteRadiansPerDegree = 22.0 / 7 / 180;
 void DrawSprite(Batches& batches, const SceneSprite& sprite, double camera_pitch) {
     const TextureRef& view = sprite.views[ViewBucket(sprite.yaw, camera_pitch) / kViewsPerBucket];
     // Half a turn more shows the picture's back, which is its mirror image.
-    const double turn = (camera_pitch - (ViewAngle(sprite.yaw, camera_pitch) > 180 ? 180 : 0)) * kSpriteRadiansPerDegree;
+    const double turn =
+        (camera_pitch - (ViewAngle(sprite.yaw, camera_pitch) > 180 ? 180 : 0)) * kSpriteRadiansPerDegree;
     const double half_width = view->m_nWidth / kSpritePixelsAcross;
     const auto corner = [&](int right, int top) {
         const double along = right != 0 ? half_width : -half_width;

@@ -20,7 +20,7 @@ struct SceneVertex {
 
     std::array<float, 3> position;
     std::array<float, 2> texture;  // from the picture's bottom left corner, in repeats
-    Rgb color = {255, 255, 255};  // multiplies the texture
+    Rgb color = {255, 255, 255};   // multiplies the texture
 };
 
 // What the triangles of a batch share.

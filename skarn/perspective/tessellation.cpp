@@ -17,7 +17,7 @@ void TessVertexCallback(const CDataVertex* corner, Job* job) {
     job->triangles.push_back(*corner);
 }
 
-void TessCombineCallback(const GLdouble position[3], void*[4], GLfloat[4], void** corner, Job* job) {
+void TessCombineCallback(const GLdouble position[3], void* [4], GLfloat[4], void** corner, Job* job) {
     *corner = &job->corners.emplace_back(CDataVertex{position[0], position[1]});
 }
 

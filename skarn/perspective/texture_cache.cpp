@@ -42,7 +42,8 @@ void SetPixels(CTextureCacheItem& item, const CIndexedBitmap& bitmap, std::strin
     item.m_nHeight = bitmap.m_pBits.Height();
     item.m_nGLWidth = PowerOfTwo(item.m_nWidth);
     item.m_nGLHeight = PowerOfTwo(item.m_nHeight);
-    const bool tiles = extension == kTextureExt && item.m_nGLWidth == item.m_nWidth && item.m_nGLHeight == item.m_nHeight;
+    const bool tiles =
+        extension == kTextureExt && item.m_nGLWidth == item.m_nWidth && item.m_nGLHeight == item.m_nHeight;
     item.m_pPixels = StretchedRgba(bitmap, item.m_nGLWidth, item.m_nGLHeight, !tiles);
 }
 

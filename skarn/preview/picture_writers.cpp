@@ -83,7 +83,8 @@ WaxPlan::Action SceneOf(const SchemaLine& line) {
     const std::vector<int>& sequences = line.List(1, kWaxSlots);
     const int share = kWaxSlots / CountOf(sequences);
     const int left_over = kWaxSlots % CountOf(sequences);
-    for (int slot = 0; slot < kWaxSlots; ++slot) scene.sequences[slot] = sequences[std::max(slot - left_over, 0) / share];
+    for (int slot = 0; slot < kWaxSlots; ++slot)
+        scene.sequences[slot] = sequences[std::max(slot - left_over, 0) / share];
     return scene;
 }
 

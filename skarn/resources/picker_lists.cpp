@@ -12,7 +12,7 @@ namespace {
 struct Category {
     std::string_view extension;
     std::string_view title;
-    std::string_view beginnings;  // with neither these nor names, every name belongs
+    std::string_view beginnings;        // with neither these nor names, every name belongs
     std::string_view other_beginnings;  // which never belong
     std::string_view names;
 };
@@ -54,12 +54,13 @@ constexpr Category kCategories[] = {
 
 // The game's textures also hold the weapons in hand and the parts of its screen.
 constexpr std::string_view kScreenArtBeginnings = "a f l m p";
-constexpr std::string_view kScreenArtParts = "clay concuss diskerr gmask rhand rifle sidetext status therm wait narshada";
+constexpr std::string_view kScreenArtParts =
+    "clay concuss diskerr gmask rhand rifle sidetext status therm wait narshada";
 
-constexpr std::string_view kActionNames[] = {
-    "Normal Walk", "Attacking 1",    "Dying",       "Dying with flash", "Lying dead",  "Standing still",
-    "Attacking 2", "Special attack", "Fast Walk 1", "Fast Walk 2",      "Fast Walk 3", "Fast Walk 4",
-    "Getting hit", "Special action"};
+constexpr std::string_view kActionNames[] = {"Normal Walk", "Attacking 1",    "Dying",       "Dying with flash",
+                                             "Lying dead",  "Standing still", "Attacking 2", "Special attack",
+                                             "Fast Walk 1", "Fast Walk 2",    "Fast Walk 3", "Fast Walk 4",
+                                             "Getting hit", "Special action"};
 
 bool MatchesAny(std::string_view name, std::string_view words, bool (*matches)(std::string_view, std::string_view)) {
     return std::ranges::any_of(SplitWords(words), [&](std::string_view word) { return matches(name, word); });

@@ -99,7 +99,8 @@ void SceneRenderer::Upload(const TextureRef& item) {
 QImage SceneRenderer::Render(const Camera& camera, const QSize& size) {
     if (size.isEmpty() || !MakeCurrent()) return {};
     if (!frame_buffer_ || frame_buffer_->size() != size) {
-        frame_buffer_ = std::make_unique<QOpenGLFramebufferObject>(size, QOpenGLFramebufferObject::CombinedDepthStencil);
+        frame_buffer_ =
+            std::make_unique<QOpenGLFramebufferObject>(size, QOpenGLFramebufferObject::CombinedDepthStencil);
     }
     if (!frame_buffer_->bind()) return {};
 

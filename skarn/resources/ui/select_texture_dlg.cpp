@@ -25,8 +25,11 @@ struct ResourceClass {
     std::string_view extension;
 };
 
-constexpr ResourceClass kClasses[] = {
-    {"Sprites", kSpriteExt}, {"Textures", kTextureExt}, {"Frames", kFrameExt}, {"3DOs", k3doExt}, {"Sounds", kSoundExt}};
+constexpr ResourceClass kClasses[] = {{"Sprites", kSpriteExt},
+                                      {"Textures", kTextureExt},
+                                      {"Frames", kFrameExt},
+                                      {"3DOs", k3doExt},
+                                      {"Sounds", kSoundExt}};
 
 // -1 when the extension is that of none.
 int ClassOf(std::string_view extension) {
@@ -59,7 +62,8 @@ void Select(QListWidget* list, std::string_view name, Qt::MatchFlag match) {
 }  // namespace
 
 CSelectTextureDlg::CSelectTextureDlg(CSkarnDoc& document, const PickRequest& request, QWidget* owner)
-    : ToolWindow("Select Texture", "select_texture", document.App().m_nTextureLeft, document.App().m_nTextureTop, owner),
+    : ToolWindow("Select Texture", "select_texture", document.App().m_nTextureLeft, document.App().m_nTextureTop,
+                 owner),
       m_pDoc(document) {
     delete m_pDoc.m_pTexturePicker;
     m_pDoc.m_pTexturePicker = this;
@@ -183,7 +187,8 @@ void CSelectTextureDlg::OnSelChangeClass() {
 }
 
 void CSelectTextureDlg::OnSelChangeCategory() {
-    const Lines names = PickerNames(m_pDoc.m_pProject, m_pDoc.App().m_catalog, m_strExt, m_categoryCombo->currentIndex());
+    const Lines names =
+        PickerNames(m_pDoc.m_pProject, m_pDoc.App().m_catalog, m_strExt, m_categoryCombo->currentIndex());
     {
         const QSignalBlocker quiet(m_list);
         m_list->clear();

@@ -20,7 +20,15 @@ namespace df::skarn {
 class PreviewWidget;
 
 // The field of a pane that an answer is for.
-enum class PickSlot { kObjectFile, kMidTexture, kTopTexture, kBotTexture, kSignTexture, kFloorTexture, kCeilingTexture };
+enum class PickSlot {
+    kObjectFile,
+    kMidTexture,
+    kTopTexture,
+    kBotTexture,
+    kSignTexture,
+    kFloorTexture,
+    kCeilingTexture
+};
 
 struct PickRequest {
     PickSlot slot = PickSlot::kObjectFile;
