@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPainter>
 
+#include "common/base/files.h"
 #include "common/base/numbers.h"
 #include "common/desktop/qt_text.h"
 #include "skarn/preview/ui/painting.h"
@@ -92,8 +93,8 @@ void PreviewWidget::ShowNextFrame() {
 }
 
 void PreviewWidget::PlayVoc() {
-    if (!sound_folder_) sound_folder_.emplace();
-    const Path wav = *sound_folder_ / "testlevl.wav";
+    const TemporaryFolder folder;
+    const Path wav = folder / "testlevl.wav";
     ReplaceFile(wav, *preview_.m_pWav, Flush::kNo);
     player_.Play(wav);
 }

@@ -6,7 +6,6 @@
 #include <optional>
 #include <string_view>
 
-#include "common/base/files.h"
 #include "common/desktop/sound_player.h"
 #include "skarn/preview/resource_preview.h"
 
@@ -51,7 +50,6 @@ private:
     int zoom_ = 0;
     int shown_frame_ = 0;
     QTimer animation_;
-    std::optional<TemporaryFolder> sound_folder_;  // made for the first sound
     SoundPlayer player_;
 };
 
