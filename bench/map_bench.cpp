@@ -125,7 +125,7 @@ bool ShowsWalls(const QImage& strip) {
     return std::count(pixels, pixels + strip.width() * strip.height(), ToArgb(Settings().ColWallA)) > 0;
 }
 
-// The yardstick counts as started as soon as its window changes the screen, which is in its favour.
+// The yardstick's empty map is as black as the bare screen, so the strip changes when its level appears.
 void CompareWithYardstick(double milliseconds) {
     const QString eureka = QStandardPaths::findExecutable("eureka");
     if (eureka.isEmpty()) {
@@ -149,6 +149,7 @@ void StartUp(benchmark::State& state) {
     WatchedProgram editor(FromPath(program), {FromPath(installation.WriteProject(LargeLevel()))}, ShowsWalls);
     const double start = Milliseconds(
         state, [&] { editor.Start(); }, [&] { editor.Stop(); });
+    ReportAtMost("KELVOR: start to 17,000 walls on screen", start, 400, "ms");
     ReportAtMost("KELVOR: memory with 17,000 walls on screen", editor.PeakMegabytes(), 120, "MB");
     editor.Stop();
     CompareWithYardstick(start);

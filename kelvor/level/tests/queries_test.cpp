@@ -16,8 +16,8 @@ TEST(Transforms, RoundHalvesToEvenAndClampFarPoints) {
     EXPECT_EQ(MapToScreenY(view, -40), 220);
     EXPECT_EQ(ScreenToMapX(view, 324), 102.0);
     EXPECT_EQ(ScreenToMapZ(view, 220), -40.0);
-    EXPECT_EQ(MapToScreenX(view, 1e30), 32767);
-    EXPECT_EQ(MapToScreenY(view, 40000), -32768);
+    EXPECT_EQ(MapToScreenX(view, 1e30), kFarthestPixel);
+    EXPECT_EQ(MapToScreenY(view, 1e30), -kFarthestPixel);
 }
 
 TEST(Queries, FindTheSectorAndWallUnderAPoint) {

@@ -17,7 +17,7 @@ std::vector<int> GridPixels(double origin, double spacing, int size) {
         return pixels;
     }
     for (double line = std::floor(-origin / spacing); origin + line * spacing < size; ++line) {
-        pixels.push_back(NearestPixel(origin + line * spacing));
+        pixels.push_back(ToPixel(origin + line * spacing));
     }
     return pixels;
 }

@@ -62,8 +62,8 @@ void DrawHeading(Canvas& canvas, const Mark& mark, double yaw) {
 
     const double angle = yaw / 360 * kFullTurn;
     const auto ahead = [&](double sizes) {
-        return mark.at + Pixel{NearestPixel(std::sin(angle) * mark.size * sizes),
-                               -NearestPixel(std::cos(angle) * mark.size * sizes)};
+        return mark.at +
+               Pixel{ToPixel(std::sin(angle) * mark.size * sizes), -ToPixel(std::cos(angle) * mark.size * sizes)};
     };
     canvas.ThickLine(ahead(1.1), ahead(5), mark.colour);
 }

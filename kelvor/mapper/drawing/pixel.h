@@ -31,18 +31,8 @@ inline PixelRect RectBetween(Pixel a, Pixel b) {
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
 }
 
-// Rounds like MapToScreenX and MapToScreenY but reaches much further, so that a long wall keeps its direction when
-// it is seen from close up.
-inline int NearestPixel(double position) {
-    constexpr double kReach = 1 << 28;
-    // A double of this size has no bits below the units, so adding it rounds, halves to even.
-    constexpr double kRounder = 0x1.8p52;
-    return static_cast<int>(std::clamp(position, -kReach, kReach) + kRounder - kRounder);
-}
-
 inline Pixel PixelOf(const EditState& view, MapPoint point) {
-    return {NearestPixel((point.x - view.MapCenterX) * view.Zoom + view.ScreenCenterX),
-            NearestPixel((view.MapCenterZ - point.z) * view.Zoom + view.ScreenCenterY)};
+    return {MapToScreenX(view, point.x), MapToScreenY(view, point.z)};
 }
 
 inline MapPoint PointOf(const EditState& view, Pixel pixel) {

@@ -1,6 +1,7 @@
 #include "kelvor/mapper/project/new_project.h"
 
 #include "common/base/ini_file.h"
+#include "common/formats/wad.h"
 #include "kelvor/level/gob_file.h"
 #include "kelvor/mapper/project/installation.h"
 #include "kelvor/mapper/project/project.h"
@@ -21,12 +22,6 @@ void RequireUsableName(const std::string& name, const Path& program_dir) {
     for (const std::string& taken : {name + ".KVP", name}) {
         if (DataFileSize(ResolveNoCase(program_dir / taken)) >= 0) throw Error("Project ALREADY EXISTS", kCaption);
     }
-}
-
-bool IsWAD(const Path& path) {
-    const MappedFile file(path);
-    const std::string_view text = AsText(file.View());
-    return text.starts_with("IWAD") || text.starts_with("PWAD");
 }
 
 class ProjectMaker {
@@ -105,7 +100,7 @@ private:
     bool PrepareImport() {
         const std::optional<Path> wad = chooser_.WAD();
         if (!wad || !HasExtension(*wad, ".WAD")) return false;
-        if (!IsWAD(*wad)) throw Error("Invalid WAD file", kCaption);
+        if (!HasWadMagic(MappedFile(*wad).View())) throw Error("Invalid WAD file", kCaption);
         project_.wad = *wad;
         CopyTemplates("DOOM");
         SetKey("LEVELPATH", project_.folder.string());

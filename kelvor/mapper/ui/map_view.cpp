@@ -13,7 +13,7 @@ namespace {
 
 constexpr Qt::KeyboardModifiers kShiftAndCtrl = Qt::ShiftModifier | Qt::ControlModifier;
 
-Pixel ToPixel(QPoint point) {
+Pixel PixelAt(QPoint point) {
     return {point.x(), point.y()};
 }
 
@@ -54,7 +54,7 @@ QImage MapView::Snapshot() {
 }
 
 MapPoint MapView::PointUnderCursor() const {
-    return PointOf(workspace_.edit, ToPixel(mapFromGlobal(QCursor::pos())));
+    return PointOf(workspace_.edit, PixelAt(mapFromGlobal(QCursor::pos())));
 }
 
 const Canvas& MapView::Picture() {
@@ -77,13 +77,13 @@ void MapView::resizeEvent(QResizeEvent*) {
 }
 
 void MapView::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) anchor_ = ToPixel(event->pos());
+    if (event->button() == Qt::LeftButton) anchor_ = PixelAt(event->pos());
 }
 
 void MapView::mouseMoveEvent(QMouseEvent* event) {
     if (!workspace_.level.LevelLoaded) return;
     EditState& edit = workspace_.edit;
-    const Pixel mouse = ToPixel(event->pos());
+    const Pixel mouse = PixelAt(event->pos());
     emit PointedAt(PointOf(edit, mouse));
     if (event->buttons() != Qt::LeftButton) return;
 
@@ -114,7 +114,7 @@ void MapView::mouseReleaseEvent(QMouseEvent* event) {
         RubberBandSelect(workspace_, anchor_, band_corner_);
     } else if (std::exchange(edit.IsDragging, false)) {
         if (edit.MapMode == Mode::kObjects) RelayerSelectedObjects(workspace_, progress_);
-    } else if (event->buttons() != Qt::NoButton || !Click(PointOf(edit, ToPixel(event->pos())), event->modifiers())) {
+    } else if (event->buttons() != Qt::NoButton || !Click(PointOf(edit, PixelAt(event->pos())), event->modifiers())) {
         return;
     }
     emit SelectionChanged();

@@ -43,12 +43,6 @@ QBoxLayout* Column(std::initializer_list<QWidget*> widgets) {
     return column;
 }
 
-QLabel* Remark(const char* text) {
-    auto* label = new QLabel(text);
-    label->setWordWrap(true);
-    return label;
-}
-
 QPlainTextEdit* NewMemo(const char* name, const Lines& lines) {
     auto* memo = Named<QPlainTextEdit>(name);
     memo->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -114,7 +108,7 @@ void TOptionsDialog::reject() {
 QWidget* TOptionsDialog::MakeGamePage() {
     const auto folder_field = [this](const char* title, const char* name, Path Settings::*member, const char* remark) {
         auto* column = new QVBoxLayout;
-        column->addWidget(Remark(remark));
+        column->addWidget(new QLabel(remark));
         column->addLayout(
             MakePathField(name, member, [=, this](const Path& now) { return ChooseFolder(this, title, now); }));
         return Group(title, column);
@@ -122,7 +116,7 @@ QWidget* TOptionsDialog::MakeGamePage() {
     return Page(Column(
         {folder_field("Install Directory", "EDInstalled", &Settings::DFInstalledDir, "The folder that holds DARK.EXE."),
          folder_field("CD-ROM", "EDCDFolder", &Settings::DFCDLetter,
-                      "The mounted disc, or any folder that holds its folder DARK. "
+                      "The mounted disc, or any folder that holds its folder DARK.\n"
                       "GOB files that are not installed are taken from there.")}));
 }
 
@@ -161,9 +155,10 @@ QWidget* TOptionsDialog::MakeBackupsPage() {
     });
 
     static constexpr Switch kLaunch[] = {{"CBLaunchDF", "Launch DARK FORCES after Gobbing", &Settings::LaunchDF}};
-    return Page(Column({Group(" Backup ", Column({numbered, once})), Page(MakeSwitches(kLaunch)), Remark("Remarks :"),
-                        Remark("Edit DARK.PIF in your KELVOR directory if the game doesn't startup correctly. "),
-                        Remark("This option doesn't work with Windows 3.1")}));
+    return Page(
+        Column({Group(" Backup ", Column({numbered, once})), Page(MakeSwitches(kLaunch)), new QLabel("Remarks :"),
+                new QLabel("Edit DARK.PIF in your KELVOR directory if the game doesn't startup correctly. "),
+                new QLabel("This option doesn't work with Windows 3.1")}));
 }
 
 QWidget* TOptionsDialog::MakeFineTuningPage() {
