@@ -5,24 +5,14 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QLineEdit>
-#include <QValidator>
 
 #include "common/desktop/qt_text.h"
+#include "common/desktop/upper_case.h"
 #include "kelvor/editors/object_data.h"
 #include "kelvor/editors/ui/spin_boxes.h"
 
 namespace df::kelvor {
 namespace {
-
-class Capitals : public QValidator {
-public:
-    using QValidator::QValidator;
-
-    State validate(QString& text, int&) const override {
-        text = FromLatin1(ToUpper(ToLatin1(text)));
-        return Acceptable;
-    }
-};
 
 QWidget* SectorNameList(const QString& name, const Level& level) {
     auto* list = Named<QComboBox>(name);
@@ -44,7 +34,7 @@ QWidget* ClassList(const QString& name) {
 
 QWidget* ResourceField(const QString& name) {
     auto* field = Named<QLineEdit>(name);
-    field->setValidator(new Capitals(field));
+    field->setValidator(new UpperCase(field));
     return field;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -64,7 +65,7 @@ QGroupBox* SystemBox() {
     });
     drives->addItem("/");
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
-        if (!volume.isRoot()) drives->addItem(volume.rootPath());
+        if (!volume.isRoot() && QFileInfo(volume.rootPath()).isDir()) drives->addItem(volume.rootPath());
     }
     grid->addWidget(drives, row++, 0, 1, 3);
     grid->setRowStretch(row, 1);
