@@ -14,6 +14,8 @@ struct StitchedTextures {
     bool bot = false;
 };
 
+inline constexpr StitchedTextures kAllTextures{true, true, true};
+
 // The X offsets follow from those of the first wall, or of the last, and the lengths of the walls.
 void StitchHorizontalFromStart(Level& level, const EditState& edit, StitchedTextures textures);
 void StitchHorizontalToEnd(Level& level, const EditState& edit, StitchedTextures textures);

@@ -11,7 +11,9 @@
 #include "common/desktop/qt_text.h"
 #include "kelvor/editing/ui/query_row.h"
 #include "kelvor/editing/ui/radio_group.h"
+#include "kelvor/editors/object_data.h"
 #include "kelvor/editors/ui/field_pickers.h"
+#include "kelvor/toolkit/ui/resource_picker.h"
 #include "kelvor/workspace/multiselection.h"
 
 namespace df::kelvor {
@@ -99,9 +101,10 @@ QString TQueryWindow::PickedValue(const QueryRow& row) {
 
 // By the class chosen in the first row. A class without resources names its objects after itself.
 QString TQueryWindow::PickedObjectData(const QString& text) {
-    const QString object_class = rows_.front()->Value();
-    const std::optional<ResourceKind> kind = ResourceKindOfClass(ToLatin1(object_class));
-    return kind ? PickResource(this, workspace_, text, *kind) : object_class;
+    const QString class_name = rows_.front()->Value();
+    const ObjectClass* chosen = FindObjectClass(ToLatin1(class_name));
+    if (chosen == nullptr || !chosen->resource) return class_name;
+    return PickResource(this, workspace_, text, *chosen->resource);
 }
 
 void TQueryWindow::RGResultsClick() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/desktop/messages.h"
+#include "kelvor/editing/stitching.h"
 #include "kelvor/level/ui/progress_window.h"
 #include "kelvor/mapper/ui/map_view.h"
 #include "kelvor/mapper/view_commands.h"
@@ -20,6 +21,7 @@ namespace df::kelvor {
 
 class StatusPanel;
 class TNewProjectDialog;
+class TToolsWindow;
 
 // The main window: the map between four bars of buttons and panels. It owns every other window of the program.
 // Its commands are the members below, which the tables of the bars, the keys and the menus point at.
@@ -91,6 +93,17 @@ public:
     void MapperHelp();
 
     // Editing operations and their dialogs: map_window_editing.cpp
+    template <void (*Operation)(Level&, const EditState&, StitchedTextures), StitchedTextures kTextures>
+    void Stitch() {
+        Operation(workspace_.level, workspace_.edit, kTextures);
+        ShowChanges();
+    }
+    template <DistributedValues kValues>
+    void Distribute() {
+        DistributeSectors(workspace_.level, workspace_.edit, kValues);
+        ShowChanges();
+    }
+    void StitchBothWays();
     void InsertItem();
     void DeleteItem();
     void ExtrudeCurrentWall();
@@ -103,6 +116,9 @@ public:
     void SpeedButtonChecksClick();
     void SpeedButtonQueryClick();
     void SpeedButtonToolsClick();
+    void OpenDeformationTools();
+    void OpenFlippingTools();
+    void OpenPolygonToolAtCursor();
     void SpeedButtonStatClick();
     void SpeedButtonLevelClick();
     void SpeedButtonGOLClick();
@@ -159,6 +175,12 @@ private:
     bool LeaveLevel(std::string_view caption);
     void StoreSettings(void (*write)(const Settings&));
 
+    // map_window_editing.cpp
+    int AdjoinWalls();
+    int UnAdjoinWalls();
+    TToolsWindow& Tools();
+    void EditSmallTextFile(const Path& file);
+
     // map_window_editors.cpp
     void PrepareEditorsForLevel();
     void ShowModeEditor();
@@ -177,6 +199,7 @@ private:
     TProgressWindow* ProgressWindow;
     MapView* Map;
     TNewProjectDialog* NewProjectDialog = nullptr;  // made on first use; it keeps its choices
+    TToolsWindow* ToolsWindow = nullptr;  // likewise
 
     StatusPanel* PanelLevelName = nullptr;
     StatusPanel* PanelZoom = nullptr;

@@ -21,6 +21,10 @@ constexpr Qt::KeyboardModifier kCtrl = Qt::ControlModifier;
 constexpr Qt::KeyboardModifier kAlt = Qt::AltModifier;
 constexpr Qt::KeyboardModifier kKeypad = Qt::KeypadModifier;
 
+constexpr StitchedTextures kMid{.mid = true};
+constexpr StitchedTextures kTop{.top = true};
+constexpr StitchedTextures kBot{.bot = true};
+
 constexpr KeyCommand kKeyCommands[] = {
     // Modes and selection
     {Qt::Key_S, kPlain, &W::SwitchToMode<Mode::kSectors>},
@@ -84,6 +88,28 @@ constexpr KeyCommand kKeyCommands[] = {
     {Qt::Key_A, kAlt, &W::UnAdjoinKey},
     {Qt::Key_E, kPlain, &W::ExtrudeCurrentWall},
     {Qt::Key_C, kCtrl, &W::CloseCurrentSector},
+    {Qt::Key_D, kPlain, &W::OpenDeformationTools},
+    {Qt::Key_D, kAlt, &W::OpenFlippingTools},
+    {Qt::Key_K, kPlain, &W::OpenPolygonToolAtCursor},
+
+    // Stitching and distribution
+    {Qt::Key_F4, kPlain, &W::StitchBothWays},
+    {Qt::Key_F5, kPlain, &W::Stitch<StitchHorizontalFromStart, kMid>},
+    {Qt::Key_F5, kShift, &W::Stitch<StitchHorizontalFromStart, kAllTextures>},
+    {Qt::Key_F5, kCtrl, &W::Stitch<StitchHorizontalFromStart, kBot>},
+    {Qt::Key_F5, kAlt, &W::Stitch<StitchHorizontalFromStart, kTop>},
+    {Qt::Key_F6, kPlain, &W::Stitch<StitchHorizontalToEnd, kMid>},
+    {Qt::Key_F6, kShift, &W::Stitch<StitchHorizontalToEnd, kAllTextures>},
+    {Qt::Key_F6, kCtrl, &W::Stitch<StitchHorizontalToEnd, kBot>},
+    {Qt::Key_F6, kAlt, &W::Stitch<StitchHorizontalToEnd, kTop>},
+    {Qt::Key_F7, kPlain, &W::Stitch<StitchVertical, kMid>},
+    {Qt::Key_F7, kShift, &W::Stitch<StitchVertical, kAllTextures>},
+    {Qt::Key_F7, kCtrl, &W::Stitch<StitchVertical, kBot>},
+    {Qt::Key_F7, kAlt, &W::Stitch<StitchVertical, kTop>},
+    {Qt::Key_F8, kPlain, &W::Distribute<DistributedValues{.floors = true, .ceilings = true}>},
+    {Qt::Key_F8, kShift, &W::Distribute<DistributedValues{.ambient = true}>},
+    {Qt::Key_F8, kCtrl, &W::Distribute<DistributedValues{.ceilings = true}>},
+    {Qt::Key_F8, kAlt, &W::Distribute<DistributedValues{.floors = true}>},
 };
 
 constexpr Qt::KeyboardModifiers kHeldKeys = kShift | kCtrl | kAlt | Qt::MetaModifier;

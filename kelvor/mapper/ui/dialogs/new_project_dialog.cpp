@@ -7,11 +7,11 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QValidator>
 
 #include "common/desktop/controls.h"
 #include "common/desktop/file_choosers.h"
 #include "common/desktop/qt_text.h"
+#include "common/desktop/upper_case.h"
 #include "kelvor/mapper/ui/dialogs/dialog_buttons.h"
 
 namespace df::kelvor {
@@ -44,16 +44,6 @@ constexpr SourceButton kSources[] = {
     {ProjectSource::kTemplate, "SourceTemplate", "&Default New Level (SECBASE)"},
     {ProjectSource::kUserGOB, "SourceUserGOB", "&User (Distributed) GOB File"},
     {ProjectSource::kWAD, "SourceWAD", "Convert a &WAD File"},
-};
-
-class UpperCase : public QValidator {
-public:
-    using QValidator::QValidator;
-
-    State validate(QString& text, int&) const override {
-        text = text.toUpper();
-        return Acceptable;
-    }
 };
 
 }  // namespace
