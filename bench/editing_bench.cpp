@@ -28,7 +28,8 @@ private:
 void AdjoinAllWalls(benchmark::State& state) {
     LooseRooms rooms(50);
     LooseRooms tenfold(500);
-    const double time = Milliseconds(state, [&] { rooms.Adjoin(); }, [&] { rooms.Loosen(); });
+    const double time = Milliseconds(
+        state, [&] { rooms.Adjoin(); }, [&] { rooms.Loosen(); });
     const double tenfold_time = Milliseconds([&] { tenfold.Adjoin(); }, [&] { tenfold.Loosen(); });
     if (!rooms.IsGridAgain()) return state.SkipWithError("The walls were adjoined wrongly");
     ReportAtMost("KELVOR adjoins 17,000 walls", time, 200, "ms");

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "common/base/ini_file.h"
+#include "kelvor/toolkit/picker/resource_kind.h"
 #include "kelvor/workspace/settings.h"
 
 // What the data folder knows about objects: the lists by category and the default logic of each resource.
@@ -12,11 +13,17 @@ namespace df::kelvor {
 
 struct ObjectClass {
     std::string_view name;
-    std::string_view extension;  // of its resource; a class without one names its objects after itself
+    std::optional<ResourceKind> resource;  // a class without one names its objects after itself
+    std::string_view extension;
 };
 
 inline constexpr ObjectClass kObjectClasses[] = {
-    {"SPIRIT", ""}, {"SAFE", ""}, {"SPRITE", ".WAX"}, {"FRAME", ".FME"}, {"3D", ".3DO"}, {"SOUND", ".VOC"},
+    {"SPIRIT"},
+    {"SAFE"},
+    {"SPRITE", ResourceKind::kSprite, ".WAX"},
+    {"FRAME", ResourceKind::kFrame, ".FME"},
+    {"3D", ResourceKind::k3DO, ".3DO"},
+    {"SOUND", ResourceKind::kSound, ".VOC"},
 };
 
 // Both give null when there is none, and take upper case only.

@@ -40,7 +40,8 @@ protected:
     // "0>1 1>2 ..."
     std::string Edges(int sector) {
         std::string text;
-        for (const TWALL& wall : Sector(sector).Walls) Append(text, Decimal(wall.LeftVx), '>', Decimal(wall.RightVx), ' ');
+        for (const TWALL& wall : Sector(sector).Walls)
+            Append(text, Decimal(wall.LeftVx), '>', Decimal(wall.RightVx), ' ');
         return std::string(Trim(text));
     }
 

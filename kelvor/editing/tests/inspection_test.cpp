@@ -33,26 +33,24 @@ TEST_F(Checks, ListEveryFindingUnderItsHeading) {
     level.INFItemsDeclared = 5;
     level.INFItemsFound = 4;
 
-    EXPECT_THAT(Report(), ElementsAre("===============   GEOMETRY CONSISTENCY CHECKS       ==============",
-                                      "---------------   Adjoin/Mirror/Walk Consistency    --------------",
-                                      "WL    0 SC    0     Adjoin does not exist",
-                                      "WL    1 SC    0     Adjoin is -1, Mirror/Walk should be -1",
-                                      "WL    2 SC    0     Reverse Mirror is not correct",
-                                      "WL    0 SC    1     Mirror does not exist",
-                                      "WL    2 SC    1     Reverse Adjoin is not correct",
-                                      "WL    2 SC    1     Reverse Mirror is not correct",
-                                      "WL    0 SC    2     Reverse Mirror is not correct",
-                                      "---------------   Sector Checks                     --------------",
-                                      "SC    2             Number of VX and WL don't match",
-                                      "SC    0             Floor higher than Ceiling",
-                                      "===============   OBJECTS CONSISTENCY CHECKS        ==============",
-                                      "---------------   Player Starts                     --------------",
-                                      "OB    1             Duplicate Player Start",
-                                      "---------------   Object Layering                   --------------",
-                                      "OB    2             No Sector found for object",
-                                      "===============   INF CONSISTENCY CHECKS            ==============",
-                                      "                  Found 4 items instead of 5",
-                                      "                  No \"complete\" sector found"));
+    EXPECT_THAT(
+        Report(),
+        ElementsAre(
+            "===============   GEOMETRY CONSISTENCY CHECKS       ==============",
+            "---------------   Adjoin/Mirror/Walk Consistency    --------------",
+            "WL    0 SC    0     Adjoin does not exist", "WL    1 SC    0     Adjoin is -1, Mirror/Walk should be -1",
+            "WL    2 SC    0     Reverse Mirror is not correct", "WL    0 SC    1     Mirror does not exist",
+            "WL    2 SC    1     Reverse Adjoin is not correct", "WL    2 SC    1     Reverse Mirror is not correct",
+            "WL    0 SC    2     Reverse Mirror is not correct",
+            "---------------   Sector Checks                     --------------",
+            "SC    2             Number of VX and WL don't match", "SC    0             Floor higher than Ceiling",
+            "===============   OBJECTS CONSISTENCY CHECKS        ==============",
+            "---------------   Player Starts                     --------------",
+            "OB    1             Duplicate Player Start",
+            "---------------   Object Layering                   --------------",
+            "OB    2             No Sector found for object",
+            "===============   INF CONSISTENCY CHECKS            ==============",
+            "                  Found 4 items instead of 5", "                  No \"complete\" sector found"));
     EXPECT_EQ(level.ObjectList[1].Sec, 2);
 }
 

@@ -59,7 +59,9 @@ protected:
             [&] { InsertVertex(workspace, vertex, prompter); },
             [&] { DeleteWall(workspace, wall, prompter); },
             [&] { DeleteVertex(workspace, vertex, prompter); },
-            [&] { CreatePolygon(level, edit, {3 + Below(3), 4, 8, 8}, PolygonForm(Below(3)), edit.CurSC); },
+            [&] {
+                CreatePolygon(level, edit, {3 + Below(3), 4, 8, 8}, PolygonForm(Below(3)), edit.CurSC);
+            },
             [&] { StitchHorizontalToEnd(level, edit, {.mid = true}); },
             [&] { DistributeSectors(level, edit, {.floors = true, .ambient = true}); },
             [&] { TranslateSelection(level, edit, on_grid(), 0); },
@@ -88,8 +90,8 @@ protected:
             if (object.Yaw < 0 || object.Yaw >= 360) return "a heading out of range";
         }
         const bool selection_exists =
-            WallAt(level, {edit.CurSC, edit.CurWL}) != nullptr && VertexAt(level, {edit.CurSC, edit.CurVX}) != nullptr &&
-            HasIndex(level.ObjectList, edit.CurOB) &&
+            WallAt(level, {edit.CurSC, edit.CurWL}) != nullptr &&
+            VertexAt(level, {edit.CurSC, edit.CurVX}) != nullptr && HasIndex(level.ObjectList, edit.CurOB) &&
             std::ranges::all_of(edit.SCMultis, [&](int key) { return HasIndex(level.SectorList, key); }) &&
             std::ranges::all_of(edit.OBMultis, [&](int key) { return HasIndex(level.ObjectList, key); }) &&
             std::ranges::all_of(edit.WLMultis, [&](SectorItem key) { return WallAt(level, key) != nullptr; }) &&

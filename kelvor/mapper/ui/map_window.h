@@ -199,7 +199,7 @@ private:
     TProgressWindow* ProgressWindow;
     MapView* Map;
     TNewProjectDialog* NewProjectDialog = nullptr;  // made on first use; it keeps its choices
-    TToolsWindow* ToolsWindow = nullptr;  // likewise
+    TToolsWindow* ToolsWindow = nullptr;            // likewise
 
     StatusPanel* PanelLevelName = nullptr;
     StatusPanel* PanelZoom = nullptr;

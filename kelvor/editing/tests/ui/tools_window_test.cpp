@@ -137,7 +137,8 @@ TEST_F(Tools, LayersObjectsAndRereadsTheINFFile) {
 
 TEST_F(Tools, EveryPageHasItsHelpTopic) {
     SetHelpFolder(SourceDataFolder() / "help" / "kelvor");
-    const char* topics[] = {"toolsgeneral", "toolsstitching", "toolsdistribution", "polygons", "deformations", "flipping"};
+    const char* topics[] = {"toolsgeneral", "toolsstitching", "toolsdistribution",
+                            "polygons",     "deformations",   "flipping"};
     for (int page = 0; const char* topic : topics) {
         Open(static_cast<Page>(page++));
         QTest::keyClick(&Child(tools, "CBPinTools"), Qt::Key_F1);

@@ -73,7 +73,9 @@ TEST_F(EditingCommands, TheModifierChoosesWhatIsStitchedOrDistributed) {
         const TWALL& last = level.SectorList[2].Walls[1];
         const TSECTOR& middle = level.SectorList[1];
         std::string text;
-        const auto add = [&](double a, double b, double c) { Append(text, General(a), ',', General(b), ',', General(c), ' '); };
+        const auto add = [&](double a, double b, double c) {
+            Append(text, General(a), ',', General(b), ',', General(c), ' ');
+        };
         add(last.MidTx.OffsX, last.TopTx.OffsX, last.BotTx.OffsX);
         add(last.MidTx.OffsY, last.TopTx.OffsY, last.BotTx.OffsY);
         add(first.MidTx.OffsX, first.TopTx.OffsX, first.BotTx.OffsX);
