@@ -8,6 +8,9 @@ enum class EditMode { kSector, kWall, kVertex, kObject, kPerspective };
 // What the map colours its sectors by.
 enum class MapTool { kNormal, kAmbiance, kDamage, kAltitude, kSkies };
 
+enum class ScrollAxis { kHorizontal, kVertical };
+enum class ScrollStep { kLineBack, kLineForward, kPageBack, kPageForward };
+
 inline constexpr int kHighestMapZoom = 24;
 inline constexpr int kHighestGridZoom = 16;
 // The map that can be scrolled is a square of this width around the origin.

@@ -24,9 +24,6 @@ void NormalizeAngles(Camera& camera);
 inline constexpr int kScrollRange3D = 40;
 inline constexpr int kScrollPage3D = 5;
 
-enum class ScrollAxis { kHorizontal, kVertical };
-enum class ScrollStep { kLineBack, kLineForward, kPageBack, kPageForward };
-
 void Scroll3D(Camera& camera, ScrollAxis axis, ScrollStep step);
 int ScrollPosition3D(const Camera& camera, ScrollAxis axis);
 void SetScrollPosition3D(Camera& camera, ScrollAxis axis, int position);

@@ -11,7 +11,8 @@
 namespace df::skarn {
 
 // After kItemsRenumbered, the selections of all views but the current one name the wrong items.
-enum class UpdateHint { kRepaint, kMapZoom, kGridStep, kItemsRenumbered };
+// With kCamera, nothing has changed but the camera of the perspective.
+enum class UpdateHint { kRepaint, kMapZoom, kGridStep, kItemsRenumbered, kCamera };
 
 // The five texts of the status bar. The perspective puts roll, pitch, head and zoom into the first four.
 enum class StatusPane { kMode, kSector, kX, kZ, kLayer };

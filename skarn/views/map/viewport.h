@@ -69,8 +69,6 @@ void Zoom(ViewState& state, const MapSurface& surface, int steps);
 // The closest zoom step that shows the whole current layer. An empty layer changes nothing.
 void ZoomToFit(ViewState& state, const MapSurface& surface, const CDataLevel& level);
 
-enum class ScrollAxis { kHorizontal, kVertical };
-enum class ScrollStep { kLineBack, kLineForward, kPageBack, kPageForward };
 
 // A line is one cell of the grid, a page a quarter of the surface.
 void Scroll(ViewState& state, const MapSurface& surface, ScrollAxis axis, ScrollStep step);

@@ -12,6 +12,7 @@ namespace df::skarn {
 namespace {
 
 constexpr int kDragDelayMs = 250;
+constexpr ScrollAxis kAxes[] = {ScrollAxis::kHorizontal, ScrollAxis::kVertical};
 
 struct ScrollKey {
     Qt::Key key;
@@ -50,7 +51,7 @@ PixelRect CSkarnView::Band::Normalized() const {
 }
 
 CSkarnView::CSkarnView(CSkarnDoc& document, QWidget* parent)
-    : QAbstractScrollArea(parent), m_pMapEditor(document, document.App()), m_pDoc(document) {
+    : QAbstractScrollArea(parent), m_pMapEditor(document, document.App()), m_pDoc(document), perspective_(document) {
     setFocusPolicy(Qt::StrongFocus);
     // Bars that came and went would change the size that their own range is computed from.
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -63,7 +64,7 @@ CSkarnView::CSkarnView(CSkarnDoc& document, QWidget* parent)
     drag_delay_.setParent(this);
     connect(&drag_delay_, &QTimer::timeout, this, [this] { m_bDragArmed = true; });
     connect(&document, &CSkarnDoc::Updated, this, &CSkarnView::OnUpdate);
-    for (const ScrollAxis axis : {ScrollAxis::kHorizontal, ScrollAxis::kVertical}) {
+    for (const ScrollAxis axis : kAxes) {
         connect(BarOf(axis), &QScrollBar::actionTriggered, this, [this, axis](int action) { OnScroll(axis, action); });
     }
 }
@@ -91,12 +92,14 @@ void CSkarnView::Edit(const std::function<void()>& operation, UpdateHint hint) {
 }
 
 void CSkarnView::OnZoom(int steps) {
-    if (ShowsMap()) Zoom(m_pDoc, m_pMapEditor.surface, steps);
+    if (!ShowsMap()) return perspective_.OnZoom(steps);
+    Zoom(m_pDoc, m_pMapEditor.surface, steps);
     m_pDoc.UpdateAllViews(UpdateHint::kMapZoom, steps);
 }
 
 void CSkarnView::OnZoomNormalize() {
-    if (ShowsMap()) ZoomToFit(m_pDoc, m_pMapEditor.surface, m_pDoc.Level());
+    if (!ShowsMap()) return perspective_.OnZoomNormalize();
+    ZoomToFit(m_pDoc, m_pMapEditor.surface, m_pDoc.Level());
     m_pDoc.UpdateAllViews(UpdateHint::kMapZoom);
 }
 
@@ -107,6 +110,7 @@ void CSkarnView::OnPrint(QPrinter& printer) {
 
 void CSkarnView::OnUpdate(UpdateHint hint) {
     m_pMapEditor.m_bObjectsDirty = true;
+    if (hint != UpdateHint::kCamera) perspective_.Invalidate();
     if (hint == UpdateHint::kItemsRenumbered) {
         StopTracking();
         if (!m_pMapEditor.IsCurrent()) m_pMapEditor.m_pSelection.clear();
@@ -123,7 +127,7 @@ QScrollBar* CSkarnView::BarOf(ScrollAxis axis) const {
 }
 
 void CSkarnView::OnScroll(ScrollAxis axis, int action) {
-    if (!ShowsMap()) return;
+    if (!ShowsMap()) return perspective_.OnScroll3D(axis, StepOf(action), BarOf(axis)->sliderPosition());
     if (const std::optional<ScrollStep> step = StepOf(action)) {
         Scroll(m_pDoc, m_pMapEditor.surface, axis, *step);
     } else {
@@ -133,7 +137,10 @@ void CSkarnView::OnScroll(ScrollAxis axis, int action) {
 }
 
 void CSkarnView::UpdateScrollBars() {
-    if (!ShowsMap()) return;
+    if (!ShowsMap()) {
+        for (const ScrollAxis axis : kAxes) perspective_.SetScrollBar3D(*BarOf(axis), axis);
+        return;
+    }
     const MapViewport scale = m_pMapEditor.Viewport();
     const auto show = [&](QScrollBar* bar, int page, double origin) {
         bar->setRange(0, std::max(scale.m_nCells - page, 0));
@@ -147,7 +154,7 @@ void CSkarnView::UpdateScrollBars() {
 void CSkarnView::UpdateStatusTexts() {
     if (!m_pMapEditor.IsCurrent()) return;
     m_pDoc.ShowLayerText();
-    if (!ShowsMap()) return;
+    if (!ShowsMap()) return perspective_.ShowStatusTexts();
     const StatusTexts texts = DescribeSelection(m_pDoc, m_pMapEditor.m_pSelection);
     m_pDoc.SetPaneText(StatusPane::kMode, FromLatin1(texts.first));
     m_pDoc.SetPaneText(StatusPane::kSector, FromLatin1(texts.second));
@@ -155,10 +162,7 @@ void CSkarnView::UpdateStatusTexts() {
 
 void CSkarnView::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(viewport());
-    if (!ShowsMap()) {
-        painter.fillRect(viewport()->rect(), Qt::black);
-        return;
-    }
+    if (!ShowsMap()) return PaintPerspective(painter);
     const MapViewport scale = m_pMapEditor.Viewport();
     PaintBackground(painter, scale);
     PaintMap(painter, m_pMapEditor.Draw(scale));
@@ -167,6 +171,16 @@ void CSkarnView::paintEvent(QPaintEvent* /*event*/) {
         painter.setPen(QPen(Qt::white, 1, Qt::DotLine));
         painter.drawRect(band.left, band.top, band.right - band.left, band.bottom - band.top);
     }
+}
+
+void CSkarnView::PaintPerspective(QPainter& painter) {
+    if (perspective_.IsStale()) {
+        m_pMapEditor.AssignObjectsToSectors();
+        perspective_.Rebuild(m_pMapEditor.m_pSelection);
+    }
+    perspective_.Render3D(painter, viewport()->rect());
+    // A single wall turns the camera to face it.
+    UpdateStatusTexts();
 }
 
 void CSkarnView::resizeEvent(QResizeEvent* /*event*/) {
@@ -186,6 +200,7 @@ void CSkarnView::focusOutEvent(QFocusEvent* event) {
 }
 
 void CSkarnView::keyPressEvent(QKeyEvent* event) {
+    if (!ShowsMap() && perspective_.OnKey(*event)) return;
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     const auto* found = std::ranges::find(kScrollKeys, event->key(), &ScrollKey::key);
     if (found == std::end(kScrollKeys) || (modifiers & ~Qt::ControlModifier) != 0) {
@@ -193,6 +208,14 @@ void CSkarnView::keyPressEvent(QKeyEvent* event) {
         return;
     }
     BarOf(found->axis)->triggerAction(modifiers == Qt::ControlModifier ? found->page : found->line);
+}
+
+// The bars of the perspective are coarse: the usual three steps of a notch would push the whole scene out of sight.
+void CSkarnView::wheelEvent(QWheelEvent* event) {
+    if (ShowsMap()) return QAbstractScrollArea::wheelEvent(event);
+    if (const int turn = event->angleDelta().y(); turn != 0) {
+        perspective_.OnScroll3D(ScrollAxis::kVertical, turn > 0 ? ScrollStep::kLineBack : ScrollStep::kLineForward, 0);
+    }
 }
 
 void CSkarnView::mousePressEvent(QMouseEvent* event) {

@@ -7,13 +7,14 @@
 #include <optional>
 
 #include "skarn/document/ui/skarn_doc.h"
+#include "skarn/perspective/ui/perspective.h"
 #include "skarn/views/map_editor.h"
 
 class QPrinter;
 
 namespace df::skarn {
 
-// One view of a document: the map with its scroll bars, its mouse and its scrolling keys. The zoom and the scroll
+// One view of a document: the map or the perspective, with scroll bars, mouse and keys. The zoom and the scroll
 // position belong to the document, the selection to the view.
 class CSkarnView : public QAbstractScrollArea {
     Q_OBJECT
@@ -41,6 +42,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -58,6 +60,7 @@ private:
     bool ShowsMap() const { return m_pDoc.m_nEditMode != EditMode::kPerspective; }
     QScrollBar* BarOf(ScrollAxis axis) const;
 
+    void PaintPerspective(QPainter& painter);
     void OnUpdate(UpdateHint hint);
     void OnScroll(ScrollAxis axis, int action);
     void UpdateScrollBars();
@@ -65,6 +68,7 @@ private:
     void StopTracking();
 
     CSkarnDoc& m_pDoc;
+    Perspective perspective_;
     bool pressed_ = false;
     // A press becomes a drag only when the button has been held for a while, so that a hasty click moves nothing.
     QTimer drag_delay_;
