@@ -35,8 +35,9 @@ constexpr CommandLook kCommandLooks[] = {
     {COMMAND(ID_VIEW_VIEW_TOOLBAR), "&View Toolbar", "", "", "View Toolbar|Show or hide the view tool bar"},
     {COMMAND(ID_VIEW_TOOL_TOOLBAR), "&Tool Toolbar", "", "", "Tool Toolbar|Show or hide the bar of the tools"},
     {COMMAND(ID_VIEW_STATUS_BAR), "Status &Bar", "", "", "Status Bar|Show or hide the status bar"},
-    {COMMAND(ID_MAP_ZOOM_IN), "Zoom &In", "Num++", "zoom_in", "Zoom in|Show less of the level, larger"},
-    {COMMAND(ID_MAP_ZOOM_OUT), "Zoom &Out", "Num+-", "zoom_out", "Zoom out|Show more of the level, smaller"},
+    // These are meant for the keypad, but under X11 a shortcut that names the keypad never matches.
+    {COMMAND(ID_MAP_ZOOM_IN), "Zoom &In", "+", "zoom_in", "Zoom in|Show less of the level, larger"},
+    {COMMAND(ID_MAP_ZOOM_OUT), "Zoom &Out", "-", "zoom_out", "Zoom out|Show more of the level, smaller"},
     {COMMAND(ID_MAP_ZOOM_NORMALIZE), "Zoom &Normalize", "", "zoom_fit", "Normalize|Fit the level into the window"},
     {COMMAND(ID_GRID_ZOOM_IN), "Zoom &In", "G", "grid_halve", "Finer grid|Halve the grid step"},
     {COMMAND(ID_GRID_ZOOM_OUT), "Zoom &Out", "Shift+G", "grid_double", "Coarser grid|Double the grid step"},

@@ -69,7 +69,6 @@ void Zoom(ViewState& state, const MapSurface& surface, int steps);
 // The closest zoom step that shows the whole current layer. An empty layer changes nothing.
 void ZoomToFit(ViewState& state, const MapSurface& surface, const CDataLevel& level);
 
-
 // A line is one cell of the grid, a page a quarter of the surface.
 void Scroll(ViewState& state, const MapSurface& surface, ScrollAxis axis, ScrollStep step);
 void ScrollToCell(ViewState& state, const MapSurface& surface, ScrollAxis axis, int cell);
