@@ -72,15 +72,16 @@ Real48 Heading(double degrees) {
     return heading < kHighestHeading ? heading : 0;
 }
 
-// A heading becomes sign * heading + offset.
+// When it is wanted, a heading becomes sign * heading + offset.
 struct Turn {
-    double sign;
-    double offset;
+    bool wanted = false;
+    double sign = 1;
+    double offset = 0;
 };
 
 // The function gives the new place of a point, from the old one and the pivot.
 template <typename Function>
-bool Deform(Level& level, const EditState& edit, std::optional<Turn> turn, Function moved) {
+bool Deform(Level& level, const EditState& edit, Turn turn, Function moved) {
     const std::vector<Movable> set = DeformationSet(level, edit);
     std::vector<Point> places;
     for (const Movable& item : set) {
@@ -91,7 +92,7 @@ bool Deform(Level& level, const EditState& edit, std::optional<Turn> turn, Funct
         *item.x = place->x;
         *item.z = place->z;
         ++place;
-        if (turn && item.yaw != nullptr) *item.yaw = Heading(turn->sign * *item.yaw + turn->offset);
+        if (turn.wanted && item.yaw != nullptr) *item.yaw = Heading(turn.sign * *item.yaw + turn.offset);
         level.Modified = true;
     }
     return true;
@@ -153,7 +154,7 @@ void TurnRightWayOut(Level& level, const OrderedSet<int>& sectors) {
 }  // namespace
 
 bool TranslateSelection(Level& level, const EditState& edit, double dx, double dz) {
-    return Deform(level, edit, std::nullopt, [&](Point at, Point) { return Point{at.x + dx, at.z + dz}; });
+    return Deform(level, edit, {}, [&](Point at, Point) { return Point{at.x + dx, at.z + dz}; });
 }
 
 bool RotateSelection(Level& level, const EditState& edit, double angle, bool turn_headings) {
@@ -162,7 +163,7 @@ bool RotateSelection(Level& level, const EditState& edit, double angle, bool tur
     const double sine = std::sin(radians);
     const double cosine = std::cos(radians);
     // Headings run clockwise.
-    const auto turn = turn_headings ? std::optional(Turn{1, -degrees}) : std::nullopt;
+    const Turn turn{turn_headings, 1, -degrees};
     return Deform(level, edit, turn, [&](Point at, Point pivot) {
         const double x = at.x - pivot.x;
         const double z = at.z - pivot.z;
@@ -171,14 +172,14 @@ bool RotateSelection(Level& level, const EditState& edit, double angle, bool tur
 }
 
 bool ScaleSelection(Level& level, const EditState& edit, double factor) {
-    return Deform(level, edit, std::nullopt, [&](Point at, Point pivot) {
+    return Deform(level, edit, {}, [&](Point at, Point pivot) {
         return Point{factor * (at.x - pivot.x) + pivot.x, factor * (at.z - pivot.z) + pivot.z};
     });
 }
 
 void FlipSelection(Level& level, const EditState& edit, Flip flip, bool mirror_headings) {
     const bool horizontal = flip == Flip::kHorizontal;
-    const auto turn = mirror_headings ? std::optional(Turn{-1, horizontal ? kFullTurn : kFullTurn / 2}) : std::nullopt;
+    const Turn turn{mirror_headings, -1, horizontal ? kFullTurn : kFullTurn / 2};
     const bool mirrored = Deform(level, edit, turn, [&](Point at, Point pivot) {
         return horizontal ? Point{2 * pivot.x - at.x, at.z} : Point{at.x, 2 * pivot.z - at.z};
     });

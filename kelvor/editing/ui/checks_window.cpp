@@ -37,6 +37,7 @@ TChecksWindow::TChecksWindow(std::vector<ReportLine> report, QWidget* owner)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(LBChecks);
     layout->addWidget(buttons);
+    LBChecks->setFocus();
 }
 
 std::optional<FaultyItem> TChecksWindow::ChosenItem() const {

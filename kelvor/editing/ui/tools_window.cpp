@@ -67,6 +67,8 @@ void TToolsWindow::TurnTo(Page page) {
 void TToolsWindow::SetPolygonCenter(MapPoint center) {
     EDPolyX->setText(FromLatin1(Fixed(center.x, 2)));
     EDPolyZ->setText(FromLatin1(Fixed(center.z, 2)));
+    EDPolyRadius->setFocus();
+    EDPolyRadius->selectAll();
 }
 
 void TToolsWindow::BNIntegrityClick() {

@@ -26,6 +26,7 @@ public:
     TToolsWindow(Workspace& workspace, QWidget* owner);
 
     void TurnTo(Page page);
+    // Leaves the keyboard in the field of the radius.
     void SetPolygonCenter(MapPoint center);
 
 signals:

@@ -123,8 +123,8 @@ void TMapWindow::OpenFlippingTools() {
 }
 
 void TMapWindow::OpenPolygonToolAtCursor() {
-    Tools().SetPolygonCenter(SnapToGrid(workspace_.edit, Map->PointUnderCursor()));
     Tools().TurnTo(TToolsWindow::Page::kPolygon);
+    Tools().SetPolygonCenter(SnapToGrid(workspace_.edit, Map->PointUnderCursor()));
     Tools().exec();
 }
 

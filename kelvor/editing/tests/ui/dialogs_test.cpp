@@ -13,6 +13,7 @@
 #include "kelvor/editing/ui/query_window.h"
 #include "kelvor/editing/ui/small_text_editor.h"
 #include "kelvor/editing/ui/stat_window.h"
+#include "kelvor/toolkit/ui/resource_picker.h"
 #include "tests/support/hostile_system.h"
 #include "tests/support/locations.h"
 #include "tests/support/ui/driver.h"
@@ -76,6 +77,11 @@ TEST_F(QueryWindow, ADoubleClickPicksAValue) {
     EXPECT_EQ(data.text(), "SAFE");
 
     ModalScript script;
+    Child<QComboBox>(query, "CB_OBV_Class").setCurrentText("SOUND");
+    script.Expect<TResourcePicker>([](QDialog& picker) { picker.reject(); });
+    QTest::mouseDClick(&data, Qt::LeftButton);
+    EXPECT_EQ(data.text(), "SAFE");
+
     script.Expect<QDialog>([](QDialog& picker) {
         Child<QListWidget>(picker).setCurrentRow(0);
         Click(picker, "SBCommit");

@@ -100,7 +100,7 @@ TEST_F(EditingCommands, ThePaletteOpensOnThePageOfItsKeyAndKeepsItsValues) {
     };
     edit.GridOn = true;
     expect_page(3, [](QDialog& tools) {
-        Type(tools, "EDPolyRadius", "3");
+        QTest::keyClicks(tools.focusWidget(), "3");
         Click(tools, "BNPolygon");
     });
     Press(Qt::Key_K);
@@ -126,7 +126,7 @@ TEST_F(EditingCommands, GotoReachesTheFaultyWallEvenFromVertexMode) {
         Child<QListWidget>(checks).setCurrentRow(1);
         EXPECT_FALSE(Child(checks, "BNGoto").isEnabled());
         Child<QListWidget>(checks).setCurrentRow(2);
-        Click(checks, "BNGoto");
+        QTest::keyClick(checks.focusWidget(), Qt::Key_Return);
     });
     Press(Qt::Key_F10);
     EXPECT_TRUE(edit.MapMode == Mode::kWalls && edit.CurSC == 1 && edit.CurWL == 3);
