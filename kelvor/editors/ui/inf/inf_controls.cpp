@@ -1,0 +1,35 @@
+#include "kelvor/editors/ui/inf/inf_controls.h"
+
+#include <QBoxLayout>
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+
+#include "common/desktop/controls.h"
+#include "common/desktop/hints.h"
+
+namespace df::kelvor {
+
+QLabel* StatusPanel(QWidget* window) {
+    auto* panel = Named<QLabel>("SP_Text", window);
+    panel->setFrameStyle(int{QFrame::Panel} | int{QFrame::Sunken});
+    panel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    SetHint(panel, "Shows status or context sensitive help");
+    ShowHintsIn(window, panel);
+    return panel;
+}
+
+RadioGroup::RadioGroup(const QString& name, const QString& title, std::initializer_list<const char*> captions,
+                       QWidget* parent)
+    : box(Named<QGroupBox>(name, title, parent)), buttons(new QButtonGroup(box)) {
+    auto* column = new QVBoxLayout(box);
+    for (const char* caption : captions) {
+        auto* button = new QRadioButton(caption, box);
+        buttons->addButton(button, column->count());
+        column->addWidget(button);
+    }
+    buttons->button(0)->setChecked(true);
+}
+
+}  // namespace df::kelvor
