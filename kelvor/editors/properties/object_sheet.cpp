@@ -56,12 +56,8 @@ Lines ObjectSheet::Facts() const {
 }
 
 bool ObjectSheet::Commit(Lines texts, Prompter& prompter) {
-    texts[kColourRow] = ColourText(texts[kNameRow]);
+    texts[kColourRow] = ObjectColourText(workspace_.settings, texts[kNameRow]);
     return PropertySheet::Commit(std::move(texts), prompter);
-}
-
-std::string ObjectSheet::ColourText(std::string_view data_name) const {
-    return Decimal(LoadObjectColours(workspace_.settings.ProgramDir).Of(data_name));
 }
 
 TOB* ObjectSheet::Current() const {
@@ -88,6 +84,10 @@ void ObjectSheet::RowApplied(int row, Update update) {
     if (row != kNameRow && (row != kColourRow || update == Update::kForced)) return;
     const ObjectColours colours = LoadObjectColours(workspace_.settings.ProgramDir);
     for (TOB* object : CurrentAndSelected()) object->Col = colours.Of(object->DataName);
+}
+
+std::string ObjectColourText(const Settings& settings, std::string_view data_name) {
+    return Decimal(LoadObjectColours(settings.ProgramDir).Of(data_name));
 }
 
 }  // namespace df::kelvor

@@ -13,9 +13,6 @@ public:
     Lines Facts() const override;
     bool Commit(Lines texts, Prompter& prompter) override;
 
-    // The text of the colour row for an object of that name.
-    std::string ColourText(std::string_view data_name) const;
-
     static constexpr int kClassRow = 0;
     static constexpr int kNameRow = 1;
     static constexpr int kSectorRow = 9;
@@ -28,5 +25,8 @@ private:
     void CheckRow(int row, const Changes& changes) const override;
     void RowApplied(int row, Update update) override;
 };
+
+// The text of the colour row for an object of that name.
+std::string ObjectColourText(const Settings& settings, std::string_view data_name);
 
 }  // namespace df::kelvor

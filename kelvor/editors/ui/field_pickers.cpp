@@ -4,7 +4,6 @@
 #include "common/base/numbers.h"
 #include "common/desktop/messages.h"
 #include "common/desktop/qt_text.h"
-#include "kelvor/editors/object_data.h"
 #include "kelvor/editors/ui/pickers/class_picker.h"
 #include "kelvor/editors/ui/pickers/difficulty_picker.h"
 #include "kelvor/editors/ui/pickers/flag_editor.h"
@@ -23,13 +22,18 @@ QString EditFlagValue(QWidget* owner, const Settings& settings, const QString& t
 }
 
 QString PickObjectClass(QWidget* owner, const Settings& settings, const QString& text) {
+    const ObjectClass* picked = ChooseObjectClass(owner, settings, text);
+    return picked != nullptr ? FromLatin1(picked->name) : text;
+}
+
+const ObjectClass* ChooseObjectClass(QWidget* owner, const Settings& settings, const QString& text) {
     const ObjectClass* preset = FindObjectClass(ToUpper(ToLatin1(text)));
     if (preset == nullptr) {
         MessageBoxes(owner).Inform({}, "Wrong Object Class");
-        return text;
+        return nullptr;
     }
     TOBClassWindow picker(owner, settings, *preset);
-    return picker.exec() == QDialog::Accepted ? picker.PickedClass() : text;
+    return picker.exec() == QDialog::Accepted ? &picker.PickedClass() : nullptr;
 }
 
 QString PickDifficulty(QWidget* owner, const QString& text) {

@@ -47,6 +47,7 @@ TMapWindow::TMapWindow(Workspace& workspace)
     MakeMapMenu();
     MakeDiffMenu();
     MakeMapTypeMenu();
+    MakeEditors();
 
     connect(Map, &MapView::SelectionChanged, this, Command(this, &TMapWindow::ShowChanges));
     connect(Map, &MapView::PointedAt, this, [this](MapPoint point) {

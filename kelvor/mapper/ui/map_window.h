@@ -19,7 +19,9 @@ class QMenu;
 
 namespace df::kelvor {
 
+class PropertyEditors;
 class StatusPanel;
+class TINFWindow;
 class TNewProjectDialog;
 class TToolsWindow;
 
@@ -182,6 +184,7 @@ private:
     void EditSmallTextFile(const Path& file);
 
     // map_window_editors.cpp
+    void MakeEditors();
     void PrepareEditorsForLevel();
     void ShowModeEditor();
     bool EditorsMayClose();
@@ -198,6 +201,8 @@ private:
     MessageBoxes boxes_{this};
     TProgressWindow* ProgressWindow;
     MapView* Map;
+    PropertyEditors* editors_ = nullptr;
+    TINFWindow* INFWindow = nullptr;
     TNewProjectDialog* NewProjectDialog = nullptr;  // made on first use; it keeps its choices
     TToolsWindow* ToolsWindow = nullptr;            // likewise
 

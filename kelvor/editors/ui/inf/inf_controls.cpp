@@ -8,14 +8,13 @@
 
 #include "common/desktop/controls.h"
 #include "common/desktop/hints.h"
+#include "kelvor/toolkit/ui/controls/parts.h"
 
 namespace df::kelvor {
 
-QLabel* StatusPanel(QWidget* window) {
-    auto* panel = Named<QLabel>("SP_Text", window);
-    panel->setFrameStyle(int{QFrame::Panel} | int{QFrame::Sunken});
+QLabel* NewHintPanel(QWidget* window) {
+    QLabel* panel = NewPanel("SP_Text", "Shows status or context sensitive help");
     panel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    SetHint(panel, "Shows status or context sensitive help");
     ShowHintsIn(window, panel);
     return panel;
 }

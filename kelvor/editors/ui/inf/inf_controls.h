@@ -13,7 +13,7 @@ class QWidget;
 namespace df::kelvor {
 
 // The panel `SP_Text`, which shows the hints of the window's controls.
-QLabel* StatusPanel(QWidget* window);
+QLabel* NewHintPanel(QWidget* window);
 
 // A titled column of radio buttons, numbered from 0, of which the first is chosen.
 struct RadioGroup {

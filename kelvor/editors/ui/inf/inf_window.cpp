@@ -58,7 +58,7 @@ TINFWindow::TINFWindow(Workspace& workspace, QWidget* owner)
       CBSecList(Named<QComboBox>("CBSecList", this)),
       CBKeywords(Named<QComboBox>("CBKeywords", this)),
       MemoItem(Named<InfMemo>("MemoItem", this)),
-      SP_Text(StatusPanel(this)) {
+      SP_Text(NewHintPanel(this)) {
     setWindowTitle("INF Editor");
     setAttribute(Qt::WA_QuitOnClose, false);
     auto* layout = new QVBoxLayout(this);
@@ -74,6 +74,11 @@ TINFWindow::TINFWindow(Workspace& workspace, QWidget* owner)
     connect(MemoItem, &InfMemo::TemplateWanted, this, Command(this, [this] { WriteTemplate(false); }));
     ActOnKeyRelease(this, {{Qt::Key_F1, [this] { SpeedButtonHelpClick(); }}, {Qt::Key_F2, [this] { SaveINFFile(); }}});
     RestorePlacement(*this, workspace.settings, kPlacement);
+}
+
+// The memo still loses the focus after the members here are gone.
+TINFWindow::~TINFWindow() {
+    MemoItem->disconnect(this);
 }
 
 // The window appears only with a file in it, so its controls are never without one.

@@ -19,6 +19,7 @@ class TINFWindow : public QWidget {
 
 public:
     TINFWindow(Workspace& workspace, QWidget* owner);
+    ~TINFWindow() override;
 
     // Shows the open project's INF file as it is on disk, unless the user keeps the changes in hand.
     void EditLevelINF();

@@ -25,7 +25,7 @@ TNumITEMS::TNumITEMS(QWidget* owner)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(RG_NumITEMS.box);
     layout->addWidget(OkAndCancel(this, "OKBtn", "CancelBtn"));
-    layout->addWidget(StatusPanel(this));
+    layout->addWidget(NewHintPanel(this));
 }
 
 TNumITEMS::Source TNumITEMS::Chosen() const {

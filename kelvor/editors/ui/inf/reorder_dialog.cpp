@@ -124,7 +124,7 @@ TINFReorder::TINFReorder(QWidget* owner, const std::vector<InfEntry>& entries)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(bar);
     layout->addWidget(LBOrderItems);
-    layout->addWidget(StatusPanel(this));
+    layout->addWidget(NewHintPanel(this));
     resize(LBOrderItems->fontMetrics().averageCharWidth() * 112, LBOrderItems->fontMetrics().height() * 30);
 }
 

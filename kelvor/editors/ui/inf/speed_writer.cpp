@@ -84,7 +84,7 @@ TINFSpeedWriter::TINFSpeedWriter(QWidget* owner, const QStringList& sectors, boo
     BuildLists(*grid, sectors);
     grid->addWidget(OkAndCancel(this, "BNOk", "BNCancel"), 4, 0, 1, 3);
     SetHint(findChild<QWidget*>("BNOk"), "Accept the values and let SpeedWriter generate the code");
-    grid->addWidget(StatusPanel(this), 5, 0, 1, 3);
+    grid->addWidget(NewHintPanel(this), 5, 0, 1, 3);
 
     for (const RadioGroup* group : {&RG_Item, &RG_Class})
         connect(group->buttons, &QButtonGroup::idToggled, this, &TINFSpeedWriter::FollowChoices);

@@ -32,8 +32,8 @@ TOBClassWindow::TOBClassWindow(QWidget* owner, const Settings& settings, const O
     connect(this, &QDialog::finished, this, [this, &settings] { StorePlacement(*this, settings, kPlacement); });
 }
 
-QString TOBClassWindow::PickedClass() const {
-    return LBClass->currentItem()->text();
+const ObjectClass& TOBClassWindow::PickedClass() const {
+    return kObjectClasses[LBClass->currentRow()];
 }
 
 }  // namespace df::kelvor

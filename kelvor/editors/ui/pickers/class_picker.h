@@ -12,7 +12,7 @@ class TOBClassWindow : public PickerDialog {
 public:
     TOBClassWindow(QWidget* owner, const Settings& settings, const ObjectClass& preset);
 
-    QString PickedClass() const;
+    const ObjectClass& PickedClass() const;
 
 private:
     QListWidget* LBClass;

@@ -20,6 +20,7 @@
 #include "kelvor/editors/ui/field_pickers.h"
 #include "kelvor/editors/ui/properties/inf_class_boxes.h"
 #include "kelvor/editors/ui/properties/property_grid.h"
+#include "kelvor/toolkit/ui/controls/parts.h"
 #include "kelvor/workspace/ui/key_actions.h"
 
 namespace df::kelvor {
@@ -91,11 +92,7 @@ void PropertyEditor::BuildInformationPanel() {
     rows->setContentsMargins(2, 0, 0, 0);
     rows->setVerticalSpacing(1);
     for (const FactPanel& fact : form_.facts) {
-        QLabel* value = facts_.emplace_back(Named<QLabel>(fact.name, panel));
-        value->setTextFormat(Qt::PlainText);
-        value->setFrameStyle(int{QFrame::Panel} | int{QFrame::Sunken});
-        value->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-        rows->addRow(new QLabel(fact.label, panel), value);
+        rows->addRow(new QLabel(fact.label, panel), facts_.emplace_back(NewPanel(fact.name)));
     }
     if (form_.slaves_caption != nullptr) {
         inf_classes_ = new InfClassBoxes(workspace_, *rows, form_.slaves_caption);

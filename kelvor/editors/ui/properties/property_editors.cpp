@@ -13,7 +13,7 @@ PropertyEditors::PropertyEditors(Workspace& workspace, QWidget* main_window)
     for (PropertyEditor* editor : editors_) {
         connect(editor, &PropertyEditor::MapChanged, this, &PropertyEditors::MapChanged);
         connect(editor, &PropertyEditor::StatusText, this, &PropertyEditors::StatusText);
-        connect(editor, &PropertyEditor::Finished, main_window, &QWidget::activateWindow);
+        connect(editor, &PropertyEditor::Finished, this, &PropertyEditors::Finished);
     }
 }
 
@@ -26,7 +26,6 @@ void PropertyEditors::ShowForMode() {
         if (editor != &OfMode()) editor->hide();
     }
     workspace_.edit.HighlightSC = kNone;
-    OfMode().Fill();
     OfMode().ShowBesideOwner();
 }
 

@@ -21,7 +21,7 @@ public:
 
     PropertyEditor& OfMode() const;
 
-    // Fills and shows the editor of the mode, and hides the others.
+    // Shows the editor of the mode, and hides the others.
     void ShowForMode();
     void HideAll();
     // Some rows mean something else in a level that was imported from DOOM.
@@ -29,6 +29,7 @@ public:
 
 signals:
     void MapChanged();
+    void Finished();
     void StatusText(const QString& text);
 
 private:

@@ -6,6 +6,8 @@ namespace df::kelvor {
 
 // Two columns: fixed labels, and value texts that are edited in place.
 class PropertyGrid : public QTableWidget {
+    Q_OBJECT
+
 public:
     PropertyGrid(int rows, QWidget* parent);
 
