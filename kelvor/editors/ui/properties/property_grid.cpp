@@ -62,7 +62,7 @@ void PropertyGrid::CloseCell() {
     for (QLineEdit* editor : viewport()->findChildren<QLineEdit*>()) {
         if (editor->isHidden()) continue;
         commitData(editor);
-        closeEditor(editor, QAbstractItemDelegate::NoEditHint);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
     }
 }
 
