@@ -23,7 +23,8 @@ void CommitOverSelectedSectors(benchmark::State& state) {
         for (const auto& [row, text] : {std::pair(1, "5"), {2, "66"}, {5, "-4"}, {6, "a.bm"}, {11, "b.bm"}, {16, "2"}})
             editor.findChild<PropertyGrid*>()->SetText(row, text);
     };
-    const double time = Milliseconds(state, [&] { editor.findChild<QAction*>("CommitF21")->trigger(); }, type);
+    const double time = Milliseconds(
+        state, [&] { editor.findChild<QAction*>("CommitF21")->trigger(); }, type);
     if (workspace.level.SectorList.back().FloorTx.Name != "A.BM") return state.SkipWithError("nothing was committed");
     ReportAtMost("KELVOR: commit of six rows over 4,000 selected sectors", time, 100, "ms");
 }

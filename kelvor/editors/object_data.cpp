@@ -23,8 +23,7 @@ const ObjectClass* FindObjectClass(std::string_view name) {
 
 const ObjectClass* ClassOfObjectFile(std::string_view file) {
     for (const ObjectClass& candidate : kObjectClasses) {
-        if (candidate.resource ? file.ends_with(candidate.extension) : file == candidate.name)
-            return &candidate;
+        if (candidate.resource ? file.ends_with(candidate.extension) : file == candidate.name) return &candidate;
     }
     return nullptr;
 }

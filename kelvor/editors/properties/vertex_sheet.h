@@ -12,11 +12,9 @@ public:
     std::string Caption() const override;
     Lines Facts() const override;
 
-
 private:
     TVERTEX* Current() const override;
     std::vector<TVERTEX*> Selected() const override;
-
 };
 
 }  // namespace df::kelvor

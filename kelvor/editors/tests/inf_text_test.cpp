@@ -32,10 +32,9 @@ TEST_F(InfTexts, AreCutIntoEntriesAndIndentedByKeyword) {
     EXPECT_THAT(inf.entries[0].lines, ElementsAre("INF 1.0", "/*", "items of note", "*/", "ITEMS 1"));
     const std::string header = "item: line    name: door1                 num: 3";
     EXPECT_EQ(inf.entries[1].title, header);
-    EXPECT_THAT(inf.entries[1].lines,
-                ElementsAre("/* the lift", "item: level", "*/", header, "  SEQ", "    class: trigger",
-                            "      client: Lift", "        message: 0", "        adjoin: 1", "items of a stop",
-                            "  seqend"));
+    EXPECT_THAT(inf.entries[1].lines, ElementsAre("/* the lift", "item: level", "*/", header, "  SEQ",
+                                                  "    class: trigger", "      client: Lift", "        message: 0",
+                                                  "        adjoin: 1", "items of a stop", "  seqend"));
     EXPECT_EQ(inf.INFItemsAtLoad, 1);
     EXPECT_THAT(dubious, IsEmpty());
 }

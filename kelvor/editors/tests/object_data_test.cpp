@@ -28,7 +28,8 @@ TEST(ObjectData, EveryListedObjectHasAClassAColourAndWholeSequences) {
             EXPECT_NE(ClassOfObjectFile(file), nullptr);
             EXPECT_NE(colours.Of(file), kDefaultObjectColour);
             for (int number = 1; number <= sequences.Count(file); ++number)
-                EXPECT_THAT(sequences.Sequence(file, number), testing::AllOf(Not(testing::IsEmpty()), Not(Contains(""))));
+                EXPECT_THAT(sequences.Sequence(file, number),
+                            testing::AllOf(Not(testing::IsEmpty()), Not(Contains(""))));
             ++objects;
         }
     }

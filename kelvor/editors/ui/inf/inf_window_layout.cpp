@@ -12,10 +12,11 @@ namespace df::kelvor {
 namespace {
 
 constexpr const char* kKeywords[] = {
-    "adjoin: ", "angle: ", "center: ", "class: ", "clear_bits ", "client: ", "complete ", "done", "elevator ",
-    "entity_mask: ", "event_mask: ", "flags: ", "goto_stop ", "hold", "item: ", "key: blue", "key: red", "key: yellow",
-    "m_trigger", "master_off", "master_on", "message: ", "next_stop", "page: ", "prev_stop", "set_bits ", "slave: ",
-    "sound: ", "stop: ", "stop: @", "terminate", "text: ", "trigger ", "wakeup",
+    "adjoin: ",  "angle: ",   "center: ",      "class: ",      "clear_bits ", "client: ",   "complete ",
+    "done",      "elevator ", "entity_mask: ", "event_mask: ", "flags: ",     "goto_stop ", "hold",
+    "item: ",    "key: blue", "key: red",      "key: yellow",  "m_trigger",   "master_off", "master_on",
+    "message: ", "next_stop", "page: ",        "prev_stop",    "set_bits ",   "slave: ",    "sound: ",
+    "stop: ",    "stop: @",   "terminate",     "text: ",       "trigger ",    "wakeup",
 };
 
 }  // namespace
@@ -33,8 +34,8 @@ QLayout* TINFWindow::BuildButtons() {
         {"SpeedButtonREplace", "inf_replace", "Replace...|Replace... (not implemented yet)",
          &TINFWindow::SpeedButtonREplaceClick},
         {"SpeedButtonNewItem", "new", "New Item|Insert a new INF item:", &TINFWindow::SpeedButtonNewItemClick},
-        {"SpeedButtonDeleteItem", "delete", "Delete Item|Delete the current INF item:",
-         &TINFWindow::SpeedButtonDeleteItemClick},
+        {"SpeedButtonDeleteItem", "delete",
+         "Delete Item|Delete the current INF item:", &TINFWindow::SpeedButtonDeleteItemClick},
         {"SpeedButtonReorder", "inf_reorder", "Reorder|Reorder INF items", &TINFWindow::SpeedButtonReorderClick},
         {"SpeedButtonRecalc", "inf_count", "Recalc ITEMS| Recalculate the correct ITEMS value",
          &TINFWindow::SpeedButtonRecalcClick},

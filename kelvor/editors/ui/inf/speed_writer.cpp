@@ -20,10 +20,11 @@ namespace df::kelvor {
 namespace {
 
 constexpr const char* kElevators[] = {
-    "elevator basic", "elevator change_light", "elevator change_wall_light", "elevator door", "elevator door_mid",
-    "elevator inv", "elevator morph_move1", "elevator morph_move2", "elevator morph_spin1", "elevator morph_spin2",
-    "elevator move_ceiling", "elevator move_fc", "elevator move_floor", "elevator rotate_wall",
-    "elevator scroll_ceiling", "elevator scroll_floor", "elevator scroll_wall", "teleporter chute",
+    "elevator basic",       "elevator change_light", "elevator change_wall_light", "elevator door",
+    "elevator door_mid",    "elevator inv",          "elevator morph_move1",       "elevator morph_move2",
+    "elevator morph_spin1", "elevator morph_spin2",  "elevator move_ceiling",      "elevator move_fc",
+    "elevator move_floor",  "elevator rotate_wall",  "elevator scroll_ceiling",    "elevator scroll_floor",
+    "elevator scroll_wall", "teleporter chute",
 };
 constexpr const char* kTriggers[] = {
     "trigger", "trigger single", "trigger standard", "trigger switch1", "trigger toggle",
@@ -31,8 +32,16 @@ constexpr const char* kTriggers[] = {
 
 // In the order of their bits.
 constexpr const char* kEvents[] = {
-    "WALK FROM INSIDE", "WALK FROM OUTSIDE", "ENTER SECTOR", "LEAVE SECTOR", "NUDGE FROM INSIDE",
-    "NUDGE FROM OUTSIDE", "BLAST", "??", "FIRE", "JUMP",
+    "WALK FROM INSIDE",
+    "WALK FROM OUTSIDE",
+    "ENTER SECTOR",
+    "LEAVE SECTOR",
+    "NUDGE FROM INSIDE",
+    "NUDGE FROM OUTSIDE",
+    "BLAST",
+    "??",
+    "FIRE",
+    "JUMP",
 };
 
 QStringList Listed(std::span<const char* const> texts) {

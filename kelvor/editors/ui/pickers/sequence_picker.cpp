@@ -1,6 +1,7 @@
 #include "kelvor/editors/ui/pickers/sequence_picker.h"
 
 #include <QBoxLayout>
+#include <QScreen>
 
 #include "kelvor/editors/ui/dialog_buttons.h"
 #include "kelvor/editors/ui/spin_boxes.h"
@@ -17,6 +18,8 @@ TOBSeqPicker::TOBSeqPicker(QWidget* owner, int count, const std::function<void(i
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(spin);
     layout->addWidget(OkAndCancel(this, "OKBtn"));
+    // Over the middle of its owner it would hide the sequence.
+    move(screen()->availableGeometry().center() - QRect({}, sizeHint()).center());
 }
 
 }  // namespace df::kelvor

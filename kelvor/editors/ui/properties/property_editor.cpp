@@ -31,6 +31,8 @@ constexpr Qt::WindowFlags kWindowFlags =
     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 
 constexpr int kIndicatorSize = 16;
+constexpr const char* kWidestCaption = "WL 00 of 000, SC 0000";
+constexpr int kTitleButtonsWidth = 110;
 
 // A place off the owner where the screen has room for one, else on its map, clear of the bars around that.
 QPoint PlaceBeside(const QWidget& owner, QRect wanted) {
@@ -40,7 +42,8 @@ QPoint PlaceBeside(const QWidget& owner, QRect wanted) {
     const QRect screen = owner.screen()->availableGeometry();
     if (!owner.isVisible() || !wanted.intersects(taken)) return wanted.topLeft();
     if (screen.right() - taken.right() > wanted.width() + kGap) return {taken.right() + kGap, taken.top()};
-    if (taken.left() - screen.left() > wanted.width() + kGap) return {taken.left() - kGap - wanted.width(), taken.top()};
+    if (taken.left() - screen.left() > wanted.width() + kGap)
+        return {taken.left() - kGap - wanted.width(), taken.top()};
     return {taken.right() - kBarRoom - wanted.width(), owner.geometry().top() + kBarRoom};
 }
 
@@ -182,7 +185,8 @@ void PropertyEditor::SetRowLabels() {
 void PropertyEditor::ShowBesideOwner() {
     if (!std::exchange(placed_, true)) {
         Placement placement = form_.placement;
-        placement.fallback.setSize(placement.fallback.size().expandedTo(sizeHint()));
+        const QSize for_caption(fontMetrics().horizontalAdvance(kWidestCaption) + kTitleButtonsWidth, 0);
+        placement.fallback.setSize(placement.fallback.size().expandedTo(sizeHint()).expandedTo(for_caption));
         if (parentWidget() != nullptr) placement.fallback.moveTo(PlaceBeside(*parentWidget(), placement.fallback));
         RestorePlacement(*this, workspace_.settings, placement);
     }

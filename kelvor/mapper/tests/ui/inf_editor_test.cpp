@@ -116,10 +116,11 @@ TEST_F(InfEditorTest, TheTemplateWriterAddsAnItemThatIsThenCounted) {
     QTest::keyClick(&memo, Qt::Key_Return, Qt::ControlModifier);
     Recalc(0);
 
-    EXPECT_THAT(Saved(), HasSubstr(JoinLines({"items 4", " ", "item: sector  name: Door1", "  seq",
-                                              "    class: elevator door", "      event_mask: 517", "      speed: 10",
-                                              "      stop: 0", "        message: 0", "      stop: 1",
-                                              "        message: 1", "      slave: Lift", "    class: ??", "  seqend"})));
+    EXPECT_THAT(Saved(),
+                HasSubstr(JoinLines({"items 4", " ", "item: sector  name: Door1", "  seq", "    class: elevator door",
+                                     "      event_mask: 517", "      speed: 10", "      stop: 0", "        message: 0",
+                                     "      stop: 1", "        message: 1", "      slave: Lift", "    class: ??",
+                                     "  seqend"})));
     EXPECT_TRUE(level.SectorList[2].Elevator);
 }
 
