@@ -62,6 +62,7 @@ CSkarnView::CSkarnView(CSkarnDoc& document, QWidget* parent)
     drag_delay_.setSingleShot(true);
     drag_delay_.setInterval(kDragDelayMs);
     drag_delay_.setParent(this);
+    drag_delay_.setObjectName("drag_delay");
     connect(&drag_delay_, &QTimer::timeout, this, [this] { m_bDragArmed = true; });
     connect(&document, &CSkarnDoc::Updated, this, &CSkarnView::OnUpdate);
     for (const ScrollAxis axis : kAxes) {
