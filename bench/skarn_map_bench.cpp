@@ -13,7 +13,8 @@ namespace {
 struct LargeMap {
     LargeMap() {
         document.m_pProject = GridProject(85, 50);
-        for (int i = 0; i < 500; ++i) document.Objects().m_pObjects.push_back({.m_dX = i * 2.7, .m_dZ = i * 37 % 800 * 1.0});
+        for (int i = 0; i < 500; ++i)
+            document.Objects().m_pObjects.push_back({.m_dX = i * 2.7, .m_dZ = i * 37 % 800 * 1.0});
         document.m_bFromGob = true;
         view.resize(1100, 700);
         view.show();

@@ -34,7 +34,8 @@ inline std::string FirstDefect(const CDataLevel& level) {
             if (loop.Size() < 3) return where + "a loop of fewer than three walls";
             if (wall.m_nRight != sector.m_pWalls[w + 1 < loop.end ? w + 1 : loop.begin].m_nLeft) return where + "a gap";
             if (wall.m_nWalk != wall.m_nAdjoin) return where + "a stray walk";
-            if ((wall.m_nAdjoin != -1 || wall.m_nMirror != -1) && !PartnerOf(level, {s, w})) return where + "a bad link";
+            if ((wall.m_nAdjoin != -1 || wall.m_nMirror != -1) && !PartnerOf(level, {s, w}))
+                return where + "a bad link";
         }
     }
     return {};

@@ -1,7 +1,6 @@
 #include <climits>
 #include <random>
 
-
 #include "skarn/views/map/selected.h"
 #include "skarn/views/tests/editor_fixture.h"
 
@@ -17,6 +16,7 @@ protected:
 
     void Start() {
         Rooms(4, 4);
+        document.m_bGrid = false;
         for (int i = 0; i < 16; i += 3) NameWithLogic(i, "room" + Decimal(i));
         for (int i = 0; i < 12; ++i) AddObject({i * 5.0, 60 - i * 5.0});
         for (CDataObjectItem& object : objects) document.Objects().RegisterResource(object);
@@ -32,7 +32,8 @@ protected:
             if (document.m_nEditMode == EditMode::kWall) item.m_nWall = index;
             if (document.m_nEditMode == EditMode::kVertex) item.m_nVertex = index;
             if (document.m_nEditMode == EditMode::kObject) item = {.m_nObject = Between(0, CountOf(objects))};
-            if (Exists(document, item) && std::ranges::count(editor.m_pSelection, item) == 0) editor.m_pSelection.push_back(item);
+            if (Exists(document, item) && std::ranges::count(editor.m_pSelection, item) == 0)
+                editor.m_pSelection.push_back(item);
         }
     }
 
@@ -53,15 +54,22 @@ protected:
                 editor.Drag(AnyPixel());
                 editor.EndDrag();
                 break;
-            case 1: editor.SelectRect({Between(200, 450), Between(50, 250), Between(450, 700), Between(250, 450)}); [[fallthrough]];
+            case 1:
+                editor.SelectRect({Between(200, 450), Between(50, 250), Between(450, 700), Between(250, 450)});
+                [[fallthrough]];
             case 2: editor.DeleteSelection(prompter); break;
             case 3: editor.InsertItem(); break;
             case 4: editor.LinkSelectedWall(); break;
             case 5: editor.UnlinkWall(); break;
-            case 6: editor.Copy(); editor.Paste(); break;
+            case 6:
+                editor.Copy();
+                editor.Paste();
+                break;
             case 7:
             case 8:
-                if (sector_mode) editor.CreatePolygon({Between(3, 7), Between(5, 30), static_cast<PolygonKind>(Between(0, 2)), Toss()});
+                if (sector_mode)
+                    editor.CreatePolygon(
+                        {Between(3, 7), Between(5, 30), static_cast<PolygonKind>(Between(0, 2)), Toss()});
                 break;
             case 9:
                 if (sector_mode) editor.CreateCylinder({Between(4, 6), Toss() ? 360 : Between(1, 360), 30, 10, Toss()});
@@ -113,11 +121,13 @@ TEST_P(RandomEditsTest, CopeWithBadIndicesOpenLoopsAndEmptySectors) {
         AddSector(level, Room(8, 8, 0, 0));
         for (int damage = 0; damage < 25; ++damage) {
             CDataWall& wall = sectors[Between(0, 16)].m_pWalls[Between(0, 3)];
-            int* const indices[] = {&wall.m_nLeft, &wall.m_nRight, &wall.m_nAdjoin, &wall.m_nMirror, &wall.m_mid.m_nTexture};
+            int* const indices[] = {&wall.m_nLeft, &wall.m_nRight, &wall.m_nAdjoin, &wall.m_nMirror,
+                                    &wall.m_mid.m_nTexture};
             *indices[Between(0, 4)] = std::array{INT_MIN, INT_MAX, -1, Between(0, 4), Between(0, 30)}[Between(0, 4)];
         }
         for (int step = 0; step < 50; ++step) EditAndDraw();
-        EXPECT_EQ(CDataProject::ReadGob(document.m_pProject.WriteGob("test")).m_pLevel.m_pSectors.size(), sectors.size());
+        EXPECT_EQ(CDataProject::ReadGob(document.m_pProject.WriteGob("test")).m_pLevel.m_pSectors.size(),
+                  sectors.size());
     }
 }
 

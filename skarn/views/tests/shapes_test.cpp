@@ -117,7 +117,8 @@ TEST_F(ShapesTest, ALiftSpansBothRoomsAndGetsLogicUnderAnUnusedName) {
     editor.CreateElevator({}, PassageType::kSimple);
     EXPECT_EQ(Altitudes(2), std::pair(2.5, -20.0));
     EXPECT_EQ(sectors[2].m_strName, "lift_3");
-    const Lines lines{"class:\televator move_floor", "speed:\t10", "event_mask:\t4", "stop:\t4 hold", "stop:\t-2.50 hold"};
+    const Lines lines{"class:\televator move_floor", "speed:\t10", "event_mask:\t4", "stop:\t4 hold",
+                      "stop:\t-2.50 hold"};
     EXPECT_THAT(document.Inf().m_pItems, ElementsAre(CInfItem{"sector", "lift_3", -1, lines}));
 
     FacingRooms(2, -4);
@@ -137,11 +138,26 @@ TEST_F(ShapesTest, SizesThatWouldInvertTheGeometryChangeNothing) {
     document.m_nGridZoom = 0;
     const CDataProject before = document.m_pProject;
     const std::pair<const char*, std::function<void()>> refusals[] = {
-        {"width", [&] { editor.CreateDoor({8, 16}, PassageType::kSunken); }},
-        {"width", [&] { editor.CreateDoor({-2, 8}, PassageType::kSimple); }},
-        {"height", [&] { editor.CreateStaircase({8, 8, 0}, 3); }},
-        {"height", [&] { editor.CreateElevator({8, 8, -1}, PassageType::kSunken); }},
-        {"too coarse", [&] { editor.CreateDoor({8, 8, 8, true}, PassageType::kSimple); }},
+        {"width",
+         [&] {
+             editor.CreateDoor({8, 16}, PassageType::kSunken);
+         }},
+        {"width",
+         [&] {
+             editor.CreateDoor({-2, 8}, PassageType::kSimple);
+         }},
+        {"height",
+         [&] {
+             editor.CreateStaircase({8, 8, 0}, 3);
+         }},
+        {"height",
+         [&] {
+             editor.CreateElevator({8, 8, -1}, PassageType::kSunken);
+         }},
+        {"too coarse",
+         [&] {
+             editor.CreateDoor({8, 8, 8, true}, PassageType::kSimple);
+         }},
         {"too coarse", [&] { editor.CreatePolygon({.snap = true}); }},
         {"too coarse", [&] { editor.CreateCylinder({.snap = true}); }},
         {"negative", [&] { editor.CreateCylinder({.inner_radius = -5}); }},

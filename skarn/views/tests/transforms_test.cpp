@@ -74,9 +74,11 @@ TEST_F(TransformsTest, DistributionFollowsTheOrderOfTheSelection) {
     sectors[1].m_nAmbient = 10;
     Choose(EditMode::kSector, {{0}, {3}, {2}, {1}});
     editor.Distribute(true, DistributionTarget::kFloors, true);
-    EXPECT_EQ(std::tuple(sectors[3].m_dFloorAltitude, sectors[3].m_dCeilingAltitude, sectors[3].m_nAmbient), std::tuple(10, -16, 17));
+    EXPECT_EQ(std::tuple(sectors[3].m_dFloorAltitude, sectors[3].m_dCeilingAltitude, sectors[3].m_nAmbient),
+              std::tuple(10, -16, 17));
     editor.Distribute(true, DistributionTarget::kCeilings, false);
-    EXPECT_EQ(std::tuple(sectors[2].m_dFloorAltitude, sectors[2].m_dCeilingAltitude, sectors[2].m_nAmbient), std::tuple(20, -36, 14));
+    EXPECT_EQ(std::tuple(sectors[2].m_dFloorAltitude, sectors[2].m_dCeilingAltitude, sectors[2].m_nAmbient),
+              std::tuple(20, -36, 14));
 }
 
 TEST_F(TransformsTest, AlignmentUsesTheOneWallBeforeAndSkipsWhatItCannotMeasure) {

@@ -1,3 +1,4 @@
+#include "common/desktop/cursors.h"
 #include "common/desktop/messages.h"
 #include "skarn/views/ui/child_frame.h"
 #include "skarn/views/ui/dialogs/level_dialogs.h"
@@ -22,6 +23,7 @@ std::function<bool()> CChildFrame::HasSelected(EditMode mode, int fewest) const 
 }
 
 void CChildFrame::Restructure(const std::function<void()>& operation) {
+    const WaitCursor hourglass;
     view_->Edit(operation, UpdateHint::kItemsRenumbered);
 }
 
@@ -52,7 +54,10 @@ CommandMap CChildFrame::ToolCommands() {
     using enum UpdateHint;
     const auto sectors = HasSelected(EditMode::kSector, 1);
     const auto walls = HasSelected(EditMode::kWall, 2);
-    const auto align = [this] { Ask<CAlignmentDlg>(kRepaint, Editor(), [](std::string_view) { return -1; }); };
+    const auto align = [this] {
+        Ask<CAlignmentDlg>(kRepaint, Editor(),
+                           [this](std::string_view name) { return m_pDoc.App().m_catalog.GetTextureWidth(name); });
+    };
     return {
         {ID_VIEW_STATISTICS, [this] { Ask<CStatisticsDlg>(kRepaint, m_pDoc); }},
         {ID_TOOLS_FIND_SECTOR, [this] { Ask<CFindSectorDlg>(kRepaint, m_pDoc.Level(), Editor()); },

@@ -3,6 +3,7 @@
 #include "common/desktop/help.h"
 #include "skarn/views/tests/ui/view_fixture.h"
 #include "tests/support/locations.h"
+#include "tests/support/skarn/resources.h"
 
 namespace df::skarn {
 namespace {
@@ -14,7 +15,6 @@ protected:
     // Gives the command, uses its dialog, and ends that with OK. Each dialog must have its help topic.
     void Run(const QString& command, const std::function<void(QDialog&)>& use) {
         dialogs.Expect<QDialog>([&](QDialog& dialog) {
-            if (const char* shots = std::getenv("SHOTS")) dialog.grab().save(shots + command + ".png");
             QTest::keyClick(&dialog, Qt::Key_F1);
             Child<HelpViewer>(dialog).close();
             use(dialog);
@@ -43,7 +43,9 @@ protected:
         ClickMap({15, 8}, Qt::ControlModifier);
     }
 
-    static QString TextOf(const QDialog& dialog, const QString& field) { return Child(dialog, field).property("text").toString(); }
+    static QString TextOf(const QDialog& dialog, const QString& field) {
+        return Child(dialog, field).property("text").toString();
+    }
 };
 
 TEST_F(DialogsTest, PolygonsAndCylindersAreCheckedAndBuiltInTheMiddleOfTheView) {
@@ -161,6 +163,15 @@ TEST_F(DialogsTest, DistributionAndVerticalAlignmentNeedThreeSectors) {
     EXPECT_EQ(std::tuple(middle.m_pWalls[2].m_top.m_dOffsetY, middle.m_pWalls[2].m_mid.m_dOffsetY), std::tuple(3, 0));
 }
 
+TEST_F(DialogsTest, HorizontalAlignmentMeasuresTheGamesTextures) {
+    const TestGame game(app);
+    game.PutGob("textures.gob", {{"MID.BM", BmOf(Quarters(12, 8))}});
+    Open(GridProject(1, 1));
+    ClickMap({4, 4});
+    Run("ID_TOOLS_ALIGNMENT", [&](QDialog& dialog) { Click(dialog, "m_bHorzMid"); });
+    EXPECT_EQ(Saved().m_pLevel.m_pSectors[0].m_pWalls[1].m_mid.m_dOffsetX, 4);
+}
+
 TEST_F(DialogsTest, FindSectorListsTheNamesInOrderAndStatisticsCount) {
     CDataProject project = GridProject(3, 1);
     project.m_pLevel.m_pSectors[0].m_strName = "BETA";
@@ -178,7 +189,8 @@ TEST_F(DialogsTest, FindSectorListsTheNamesInOrderAndStatisticsCount) {
 
     Run("ID_VIEW_STATISTICS", [&](QDialog& dialog) {
         QStringList counts;
-        for (const char* field : {"m_nSectors", "m_nWalls", "m_nVertices", "m_nObjects", "m_nInfItems"}) counts << TextOf(dialog, field);
+        for (const char* field : {"m_nSectors", "m_nWalls", "m_nVertices", "m_nObjects", "m_nInfItems"})
+            counts << TextOf(dialog, field);
         EXPECT_EQ(counts.join(' '), "3 12 12 1 0");
     });
     EXPECT_FALSE(Doc().IsModified());

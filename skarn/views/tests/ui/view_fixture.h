@@ -62,7 +62,7 @@ protected:
     void DragOnMap(Point from, Point to, bool held = true) {
         QWidget* map = View().viewport();
         QTest::mousePress(map, Qt::LeftButton, {}, At(from));
-        if (held) EXPECT_TRUE(QTest::qWaitFor([&] { return !Child<QTimer>(View(), "drag_delay").isActive(); }, 30'000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !held || !Child<QTimer>(View(), "drag_delay").isActive(); }, 30'000));
         QMouseEvent move(QEvent::MouseMove, At(to), map->mapToGlobal(At(to)), Qt::NoButton, Qt::LeftButton, {});
         QApplication::sendEvent(map, &move);
         QTest::mouseRelease(map, Qt::LeftButton, {}, At(to));
