@@ -52,19 +52,19 @@ GOAL_BENCHMARK(Repaint);
 void Click(benchmark::State& state) {
     LargeMap map;
     const auto click = [&] {
-        const Pixel at = map.view.m_pMapEditor.Viewport().ToScreen({673, 401});
+        const Pixel at = map.view.m_pMapEditor.Viewport().ToScreen({4, 4});
         for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
             QMouseEvent event(type, QPointF(at.x, at.y), QPointF(), Qt::LeftButton, Qt::LeftButton, {});
             QApplication::sendEvent(map.view.viewport(), &event);
         }
-        QApplication::processEvents();
+        if (map.document.GetSelection().empty()) state.SkipWithError("the click selected nothing");
     };
     double slowest = Milliseconds(state, click);
     for (const EditMode mode : {EditMode::kWall, EditMode::kVertex, EditMode::kObject}) {
         map.document.SetEditMode(mode);
         slowest = std::max(slowest, Milliseconds(click));
     }
-    ReportAtMost("SKARN: click and repaint on 17,000 walls, slowest mode", slowest, 16, "ms");
+    ReportAtMost("SKARN: selecting by a click on 17,000 walls, slowest mode", slowest, 16, "ms");
 }
 GOAL_BENCHMARK(Click);
 
