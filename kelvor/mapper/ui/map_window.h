@@ -12,6 +12,7 @@
 #include "kelvor/level/ui/progress_window.h"
 #include "kelvor/mapper/ui/map_view.h"
 #include "kelvor/mapper/view_commands.h"
+#include "kelvor/toolkit/toolkit_state.h"
 
 class QAbstractButton;
 class QBoxLayout;
@@ -198,6 +199,7 @@ private:
     void ImportWADMap(const Path& wad);
 
     Workspace& workspace_;
+    ToolkitState toolkit_state_;
     MessageBoxes boxes_{this};
     TProgressWindow* ProgressWindow;
     MapView* Map;
