@@ -124,7 +124,9 @@ TEST_F(Converters, HeaderPatchesChangeOnlyTheirFields) {
         patch();
         return ReadTextFile(out);
     };
-    const auto with = [&](int at, std::string_view bytes) { return std::string(blank).replace(at, bytes.size(), bytes); };
+    const auto with = [&](int at, std::string_view bytes) {
+        return std::string(blank).replace(at, bytes.size(), bytes);
+    };
     using namespace std::string_view_literals;
     EXPECT_EQ(patched([&] { BMSetTransparent(out, kBmTransparent); }), with(12, ">"));
     EXPECT_EQ(patched([&] { DELTSetOffsets(out, {-3, 2}); }), with(0, "\xFD\xFF\2\0"sv));

@@ -16,18 +16,18 @@ class LfdFile : public ResourceFolder {
 protected:
     Lines Add(const Lines& files) { return AddFiles(LfdFormat(), folder.Location(), lfd, files, prompter, gauge); }
 
-    const Path lfd = Put("A.LFD", WriteLfd({.map_name = "other",
-                                            .resources = {{"ANIM", "longname", AsBytes("old")},
-                                                          {"BMAP", "pad  ", AsBytes("kept")}}}));
+    const Path lfd = Put(
+        "A.LFD", WriteLfd({.map_name = "other",
+                           .resources = {{"ANIM", "longname", AsBytes("old")}, {"BMAP", "pad  ", AsBytes("kept")}}}));
     ScriptedPrompter prompter;
     Progress gauge;
 };
 
 TEST(LfdKeys, StandForFileNames) {
     const std::array<const char*, 3> cases[] = {
-        {"Menu.plt", "PLTTmenu", "menu.PLT"},   {"muchtoolong.VOC", "VOICmuchtool", "muchtool.VOC"},
-        {"a.b.dlt", "DELTa", "a.DLT"},          {"my notes.html", "HTM?my", "my.HTM"},
-        {"wall.bm", "BM??wall", "wall.BM"},     {"readme", "????readme", "readme"},
+        {"Menu.plt", "PLTTmenu", "menu.PLT"}, {"muchtoolong.VOC", "VOICmuchtool", "muchtool.VOC"},
+        {"a.b.dlt", "DELTa", "a.DLT"},        {"my notes.html", "HTM?my", "my.HTM"},
+        {"wall.bm", "BM??wall", "wall.BM"},   {"readme", "????readme", "readme"},
     };
     for (const auto& [file, key, extracted] : cases) {
         EXPECT_EQ(LfdFormat().KeyOfFile(file), key);
@@ -59,9 +59,9 @@ TEST_F(LfdFile, AFailedRebuildKeepsTheOldContainer) {
 }
 
 TEST_F(LfdFile, NeitherNameNorTypeCanSteerAnExtraction) {
-    Put("A.LFD", WriteLfd({.resources = {{"PLTT", "../up", AsBytes("1")},
-                                         {"/up?", ".", AsBytes("2")},
-                                         {"TEXT", "good", AsBytes("3")}}}));
+    Put("A.LFD",
+        WriteLfd({.resources = {
+                      {"PLTT", "../up", AsBytes("1")}, {"/up?", ".", AsBytes("2")}, {"TEXT", "good", AsBytes("3")}}}));
     CreateFolder(folder / "out");
     ExtractSelected(LfdFormat(), folder / "out", lfd, ContainerNames(kLfdKind, lfd), prompter, gauge);
     EXPECT_THAT(FileNames(folder / "out"), ElementsAre("good.TXT"));

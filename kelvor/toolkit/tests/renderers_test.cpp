@@ -58,10 +58,10 @@ TEST_F(Renderers, ShowAnEntryOfAGobByItsNameInUpperCase) {
 
     const Rendering shown = DisplayBM({gob, "wall.bm"}, colours);
     EXPECT_TRUE(Shows(shown, picture));
-    EXPECT_THAT(shown.info, ElementsAre("[" + gob.string() + "]wall.bm", " ", "Type        : Simple", " ",
-                                        "Size X      : 5", "Size Y      : 4", "idem X      : 5", "idem Y      : 4",
-                                        "Transparent : 36h (NO)", "logSizeY    : 2", "Compressed  : 0",
-                                        "Data Size   : 20"));
+    EXPECT_THAT(shown.info,
+                ElementsAre("[" + gob.string() + "]wall.bm", " ", "Type        : Simple", " ", "Size X      : 5",
+                            "Size Y      : 4", "idem X      : 5", "idem Y      : 4", "Transparent : 36h (NO)",
+                            "logSizeY    : 2", "Compressed  : 0", "Data Size   : 20"));
     EXPECT_EQ(ErrorOf([&] { DisplayBM({gob, "NONE.BM"}, colours); }), "RES not found in GOB");
     EXPECT_TRUE(Display3DO({gob, "NONE.3DO"}).info.empty());
 }
@@ -134,8 +134,9 @@ TEST_F(Renderers, ProjectAModelThreeWays) {
 }
 
 TEST_F(Renderers, RefuseAModelWhoseNumbersDoNotHold) {
-    for (const char* text : {"3DO 1.2\n", "QUADS 1\n0: 0 0 0 0\nOBJECT a\n", "OBJECT a\nVERTICES 2000000000\n0: 1 1 1\n",
-                             "OBJECT a\nVERTICES many\n", "OBJECT a\nVERTICES 1\n0: 1 1 1\nTRIANGLES 1\n0: 0 0 1\n"}) {
+    for (const char* text :
+         {"3DO 1.2\n", "QUADS 1\n0: 0 0 0 0\nOBJECT a\n", "OBJECT a\nVERTICES 2000000000\n0: 1 1 1\n",
+          "OBJECT a\nVERTICES many\n", "OBJECT a\nVERTICES 1\n0: 1 1 1\nTRIANGLES 1\n0: 0 0 1\n"}) {
         EXPECT_THROW(Display3DO({Put("A.3DO", text)}), DamagedData) << text;
     }
 }

@@ -36,11 +36,11 @@ inline Bytes SimpleBm(const Picture& picture) {
 
 // The second picture is transparent and lower than the others.
 inline Bytes MultipleBm(std::uint8_t frame_rate) {
-    return WriteMultipleBm({.header = {.transparent = kBmTransparent, .log_size_y = 3},
-                            .frame_rate = frame_rate,
-                            .images = {MakeBmImage(SamplePicture(32, 16), kBmOpaque),
-                                       MakeBmImage(SamplePicture(8, 8, 1), kBmTransparent),
-                                       MakeBmImage(SamplePicture(16, 16, 2), kBmOpaque)}});
+    return WriteMultipleBm(
+        {.header = {.transparent = kBmTransparent, .log_size_y = 3},
+         .frame_rate = frame_rate,
+         .images = {MakeBmImage(SamplePicture(32, 16), kBmOpaque), MakeBmImage(SamplePicture(8, 8, 1), kBmTransparent),
+                    MakeBmImage(SamplePicture(16, 16, 2), kBmOpaque)}});
 }
 
 // Frame n is n + 2 pixels wide.

@@ -45,10 +45,10 @@ QLayout* TTktWindow::NewToolBar() {
         return button;
     };
     add("SpeedButtonExit", "exit", "Exit|Exit Toolkit", &QDialog::accept);
-    QToolButton* gob = add("SpeedButtonGobFM", "gob", "GOB File Manager|Show the GOB File Manager",
-                           [this] { ShowManager(kGobKind); });
-    QToolButton* lfd = add("SpeedButtonLfdFM", "lfd", "LFD File Manager|Show the LFD File Manager",
-                           [this] { ShowManager(kLfdKind); });
+    QToolButton* gob =
+        add("SpeedButtonGobFM", "gob", "GOB File Manager|Show the GOB File Manager", [this] { ShowManager(kGobKind); });
+    QToolButton* lfd =
+        add("SpeedButtonLfdFM", "lfd", "LFD File Manager|Show the LFD File Manager", [this] { ShowManager(kLfdKind); });
     gob->setText("GOB");
     lfd->setText("LFD");
     for (QToolButton* button : {gob, lfd}) button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);

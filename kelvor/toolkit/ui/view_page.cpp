@@ -107,7 +107,8 @@ QWidget* ViewPage::NewFrameBar() {
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins({});
     const auto add = [&](const QString& name, const QString& icon, const QString& hint, int (*step)(int)) {
-        row->addWidget(OnClick(NewToolButton(name, icon, hint), this, [this, step] { ShowFrame(step(state_.ANIMFrame)); }));
+        row->addWidget(
+            OnClick(NewToolButton(name, icon, hint), this, [this, step] { ShowFrame(step(state_.ANIMFrame)); }));
     };
     add("SBFirstFrame", "frame_first", "First frame", [](int) { return 0; });
     add("SBPrevFrame", "frame_previous", "Previous frame", [](int frame) { return std::max(frame - 1, 0); });
@@ -208,7 +209,9 @@ void ViewPage::ViewerFilterChange() {
 }
 
 void ViewPage::ViewerPaletteSelectClick() {
-    const auto history = [this](bool pltt) -> auto& { return pltt ? settings_.PLTHistory : settings_.PALHistory; };
+    const auto history = [this](bool pltt) -> auto& {
+        return pltt ? settings_.PLTHistory : settings_.PALHistory;
+    };
     const bool wants_pltt = ViewerFilter->Mask() == "*.ANM" || ViewerFilter->Mask() == "*.DLT";
     const std::optional<Path> file = ChoosePalette(this, wants_pltt ? PaletteKind::kPltt : PaletteKind::kPal,
                                                    ViewerFile->Directory(), history(wants_pltt));

@@ -94,7 +94,7 @@ TEST_F(Toolkit, StepsThroughAnAnimAndConvertsTheFrameOnView) {
     ChoosePalette(pltt);
     EXPECT_THAT(settings.PLTHistory, ElementsAre(pltt));
     View(Put("intro.v2.anm", SampleAnim(5)));
-    const std::pair<const char*, int> steps[] = {{"SBPrevFrame", 0}, {"SBNextFrame", 1},  {"SBFirstFrame", 0},
+    const std::pair<const char*, int> steps[] = {{"SBPrevFrame", 0}, {"SBNextFrame", 1}, {"SBFirstFrame", 0},
                                                  {"SBLastFrame", 4}, {"SBNextFrame", 4}, {"SBPrevFrame", 3}};
     for (const auto& [button, frame] : steps) {
         Click(window, button);

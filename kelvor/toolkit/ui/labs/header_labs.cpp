@@ -12,8 +12,9 @@ DeltLab::DeltLab()
     : Lab({".dlt", "klvtkt_help_labdelt", "DELTLabDELTName", "Current DELT", "Select a DELT in View/Convert !"}),
       offsets_(new PointEdit("DELTLab%1Offset", PointEdit::Width::k16Bits, "Offset", "KELVOR Toolkit - DELT Offsets")) {
     const auto apply = [this] { DELTSetOffsets(File(), offsets_->Value()); };
-    group_ = NewGroup("Set Offsets", {offsets_, OnClick(NewButton("DELTLabGetOffsets", "&Get"), this, &DeltLab::GetClick),
-                                      OnClick(NewButton("DELTLabApplyOffsets", "&Apply"), this, apply)});
+    group_ =
+        NewGroup("Set Offsets", {offsets_, OnClick(NewButton("DELTLabGetOffsets", "&Get"), this, &DeltLab::GetClick),
+                                 OnClick(NewButton("DELTLabApplyOffsets", "&Apply"), this, apply)});
     Column().addWidget(group_);
     Column().addStretch();
 }
@@ -38,11 +39,12 @@ FmeLab::FmeLab()
     const auto apply = [this] { FMESetInserts(File(), insertion_->Value()); };
     const auto refuse = [this] { SayNotImplemented(this); };
     groups_ = {
-        NewGroup("Set Insertion Point",
-                 {insertion_, button("GetInserts", "&Get", &FmeLab::GetClick), button("ApplyInserts", "&Apply", apply)}),
+        NewGroup("Set Insertion Point", {insertion_, button("GetInserts", "&Get", &FmeLab::GetClick),
+                                         button("ApplyInserts", "&Apply", apply)}),
         NewGroup("Set Flip", {button("Flip", "&Flip", [this] { SetFlip(true); }),
                               button("UnFlip", "U&nFlip", [this] { SetFlip(false); })}),
-        NewGroup("Set Compress", {button("Compress", "&Compress", refuse), button("Uncompress", "&Uncompress", refuse)}),
+        NewGroup("Set Compress",
+                 {button("Compress", "&Compress", refuse), button("Uncompress", "&Uncompress", refuse)}),
     };
     for (QWidget* group : groups_) Column().addWidget(group);
     Column().addStretch();

@@ -117,7 +117,8 @@ AnimLab::AnimLab(TTktPalette& palette)
 SplitLab::Converter AnimLab::ToBitmap() {
     const Path pltt = palette_.PaletteFile();
     RequirePaletteKind(pltt, PaletteKind::kPltt);
-    return [this, pltt](const Path& delt) { ANIMDELT2BMP(delt, pltt, WithExtension(delt, ".bmp"), kSingleDelt, boxes_); };
+    return
+        [this, pltt](const Path& delt) { ANIMDELT2BMP(delt, pltt, WithExtension(delt, ".bmp"), kSingleDelt, boxes_); };
 }
 
 SplitLab::Converter AnimLab::FromBitmap() {
@@ -140,8 +141,9 @@ BmLab::BmLab(TTktPalette& palette)
     const auto button = [this](const QString& name, std::uint8_t kind) -> QWidget* {
         return OnClick(NewButton("BMLab" + name, "&" + name), this, [this, kind] { BMSetTransparent(File(), kind); });
     };
-    transparency_group_ = NewGroup("Set Transparent", {button("Opaque", kBmOpaque), button("Transparent", kBmTransparent),
-                                                       button("Weapon", kBmWeapon)});
+    transparency_group_ =
+        NewGroup("Set Transparent",
+                 {button("Opaque", kBmOpaque), button("Transparent", kBmTransparent), button("Weapon", kBmWeapon)});
     Column().addWidget(transparency_group_);
 }
 
@@ -172,7 +174,8 @@ SplitLab::Converter BmLab::FromBitmap() {
     const PaletteOptions options = palette_.Options();
     if (options.remap) RequirePaletteKind(options.file, PaletteKind::kPal);
     const bool transparent = boxes_.Confirm(kConvertCaption, "Transparent ?");
-    return [=, this](const Path& bitmap) { BMP2BM(bitmap, WithExtension(bitmap, ".bm"), options, transparent, boxes_); };
+    return
+        [=, this](const Path& bitmap) { BMP2BM(bitmap, WithExtension(bitmap, ".bm"), options, transparent, boxes_); };
 }
 
 }  // namespace df::kelvor
