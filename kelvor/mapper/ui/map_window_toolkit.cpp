@@ -1,3 +1,4 @@
+#include "kelvor/editing/ui/stat_window.h"
 #include "kelvor/mapper/ui/dialogs/about_box.h"
 #include "kelvor/mapper/ui/map_window.h"
 #include "kelvor/toolkit/ui/containers/container_window.h"
@@ -30,6 +31,8 @@ void TMapWindow::SpeedButtonLfdFMClick() {
 
 void TMapWindow::SpeedButtonTKTClick() {
     TTktWindow toolkit(workspace_.settings, toolkit_state_, StartDirectory(workspace_), this);
+    connect(&toolkit, &TTktWindow::StatisticsRequested, this,
+            [this](QWidget* owner) { TStatWindow(workspace_.level, owner).exec(); });
     ShowModally(toolkit);
 }
 

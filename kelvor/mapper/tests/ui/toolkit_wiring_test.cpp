@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "common/formats/lfd.h"
+#include "kelvor/editing/ui/stat_window.h"
 #include "kelvor/mapper/tests/ui/map_window_fixture.h"
 #include "kelvor/mapper/ui/dialogs/about_box.h"
 #include "kelvor/toolkit/ui/containers/container_window.h"
@@ -27,6 +28,8 @@ TEST_F(MapWindowTest, TheToolkitAndTheManagersOpenWithTheirAboutBoxAndStatistics
     open_managers(window);
     dialogs.Expect<TTktWindow>([&](TTktWindow& toolkit) {
         open_managers(toolkit);
+        dialogs.Expect<TStatWindow>([](QDialog& statistics) { statistics.reject(); });
+        Click(toolkit, "SpeedButtonStat");
         Click(toolkit, "SpeedButtonExit");
     });
     Click(window, "SpeedButtonTKT");
