@@ -6,6 +6,11 @@
 namespace df::kelvor {
 namespace {
 
+// One small level stays in the processor's cache, so the large one is held against ten, which take as much memory.
+// Linear growth gives 1, and a scan for each wall 10.
+constexpr const char* kGrowth = "  ten times the walls, against ten such levels";
+constexpr double kMostGrowth = 3;
+
 // Every wall of a grid of rooms is multiselected, and none is adjoined.
 class LooseRooms {
 public:
@@ -26,14 +31,19 @@ private:
 };
 
 void AdjoinAllWalls(benchmark::State& state) {
-    LooseRooms rooms(50);
-    LooseRooms tenfold(500);
-    const double time = Milliseconds(
-        state, [&] { rooms.Adjoin(); }, [&] { rooms.Loosen(); });
-    const double tenfold_time = Milliseconds([&] { tenfold.Adjoin(); }, [&] { tenfold.Loosen(); });
-    if (!rooms.IsGridAgain()) return state.SkipWithError("The walls were adjoined wrongly");
+    std::vector<LooseRooms> one(1, LooseRooms(50));
+    std::vector<LooseRooms> ten(10, one[0]);
+    std::vector<LooseRooms> tenfold(1, LooseRooms(500));
+    const auto each = [](std::vector<LooseRooms>& levels, void (LooseRooms::*step)()) {
+        return [&levels, step] { std::ranges::for_each(levels, step); };
+    };
+    const auto time_of = [&](std::vector<LooseRooms>& levels) {
+        return Milliseconds(each(levels, &LooseRooms::Adjoin), each(levels, &LooseRooms::Loosen));
+    };
+    const double time = Milliseconds(state, each(one, &LooseRooms::Adjoin), each(one, &LooseRooms::Loosen));
+    if (!one[0].IsGridAgain()) return state.SkipWithError("The walls were adjoined wrongly");
     ReportAtMost("KELVOR adjoins 17,000 walls", time, 200, "ms");
-    ReportAtMost("  ten times the walls", tenfold_time / time, 20, "x");
+    ReportAtMost(kGrowth, time_of(tenfold) / time_of(ten), kMostGrowth, "x");
 }
 GOAL_BENCHMARK(AdjoinAllWalls);
 
@@ -46,11 +56,15 @@ Level FaultyGrid(int rows) {
 
 void CheckConsistency(benchmark::State& state) {
     Level level = FaultyGrid(50);
+    std::vector<Level> ten(10, level);
     Level tenfold = FaultyGrid(500);
     Progress unseen;
     const double time = Milliseconds(state, [&] { ConsistencyReport(level, unseen); });
     ReportAtMost("KELVOR checks 17,000 walls", time, 200, "ms");
-    ReportAtMost("  ten times the walls", Milliseconds([&] { ConsistencyReport(tenfold, unseen); }) / time, 20, "x");
+    const double ten_time = Milliseconds([&] {
+        for (Level& each : ten) ConsistencyReport(each, unseen);
+    });
+    ReportAtMost(kGrowth, Milliseconds([&] { ConsistencyReport(tenfold, unseen); }) / ten_time, kMostGrowth, "x");
 }
 GOAL_BENCHMARK(CheckConsistency);
 

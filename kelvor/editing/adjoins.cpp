@@ -2,7 +2,6 @@
 
 #include <bit>
 #include <cstdint>
-#include <unordered_map>
 
 namespace df::kelvor {
 namespace {
@@ -16,44 +15,61 @@ bool IsFree(const Level& level, SectorItem key) {
     return wall != nullptr && wall->Adjoin == kNone;
 }
 
-// A measure is never a negative zero, so equal coordinates have equal bits.
-struct LineHash {
-    std::size_t operator()(const WallLine& line) const {
+// Walls by the line that they run along. The hash chains lie in two flat arrays, since a node for each wall makes a
+// large level wait for memory.
+class WallIndex {
+public:
+    WallIndex(const Level& level, int first_sector)
+        : level_(level),
+          walls_(AllWalls(level, first_sector)),
+          first_(std::bit_ceil(2 * walls_.size()), kNone),
+          next_(walls_.size(), kNone) {
+        for (int wall = CountOf(walls_) - 1; wall >= 0; --wall) {
+            if (const auto line = LineAt(level, walls_[wall])) next_[wall] = std::exchange(first_[Chain(*line)], wall);
+        }
+    }
+
+    // The first, in the order of the level, that runs along the line and is accepted.
+    template <typename Predicate>
+    std::optional<SectorItem> Find(const WallLine& line, Predicate accepted) const {
+        for (int wall = first_[Chain(line)]; wall != kNone; wall = next_[wall]) {
+            if (LineAt(level_, walls_[wall]) == line && accepted(walls_[wall])) return walls_[wall];
+        }
+        return std::nullopt;
+    }
+
+private:
+    // A measure is never a negative zero, so equal coordinates have equal bits.
+    std::size_t Chain(const WallLine& line) const {
         std::uint64_t hash = 0;
         for (const double coordinate : {line.x1, line.z1, line.x2, line.z2}) {
             hash = (hash ^ std::bit_cast<std::uint64_t>(coordinate)) * 0x9E3779B97F4A7C15;
             hash ^= hash >> 32;
         }
-        return hash;
+        return (hash * 0x9E3779B97F4A7C15 >> 32) & (first_.size() - 1);
     }
+
+    const Level& level_;
+    std::vector<SectorItem> walls_;
+    std::vector<int> first_;
+    std::vector<int> next_;
 };
 
 enum class Candidates { kAny, kFreeOnly };
 
 int AdjoinEach(Level& level, std::span<const SectorItem> walls, Candidates candidates, int first_sector) {
-    // For each line that is asked for, the walls that run along it, in the order of the level.
-    std::unordered_map<WallLine, std::vector<SectorItem>, LineHash> along(walls.size());
-    for (const SectorItem wall : walls) {
-        if (const auto line = LineAt(level, wall)) along.try_emplace(Reversed(*line));
-    }
-    for (const SectorItem wall : AllWalls(level, first_sector)) {
-        const auto line = LineAt(level, wall);
-        if (const auto asked = line ? along.find(*line) : along.end(); asked != along.end()) {
-            asked->second.push_back(wall);
-        }
-    }
-
+    const WallIndex index(level, first_sector);
     int made = 0;
     for (const SectorItem wall : walls) {
         const auto line = LineAt(level, wall);
         if (!line || !IsFree(level, wall)) continue;
-        for (const SectorItem other : along[Reversed(*line)]) {
-            // A wall without length runs both ways, and would meet itself.
-            if (other == wall || (candidates == Candidates::kFreeOnly && !IsFree(level, other))) continue;
-            PairWalls(level, wall, other);
-            ++made;
-            break;
-        }
+        // A wall without length runs both ways, and would meet itself.
+        const std::optional<SectorItem> twin = index.Find(Reversed(*line), [&](SectorItem other) {
+            return other != wall && (candidates == Candidates::kAny || IsFree(level, other));
+        });
+        if (!twin) continue;
+        PairWalls(level, wall, *twin);
+        ++made;
     }
     return made;
 }
