@@ -17,6 +17,7 @@ namespace df::skarn {
 namespace {
 
 constexpr const char* kTitle = "Skarn";
+constexpr QMargins kRoomForTheBorder(8, 32, 8, 8);
 
 bool IsEnabled(const CommandHandler* handler) {
     return handler != nullptr && (!handler->enabled || handler->enabled());
@@ -170,9 +171,11 @@ void CMainFrame::ShowAtStoredPlace() {
                        QPoint(bounded(settings_.m_nRight) - 1, bounded(settings_.m_nBottom) - 1));
     const bool usable = settings_.m_nRight != 0 && settings_.m_nBottom != 0 && stored.isValid() &&
                         stored.intersects(screen()->virtualGeometry());
-    setGeometry(usable ? stored : screen()->availableGeometry());
+    setGeometry(usable ? stored : screen()->availableGeometry() - kRoomForTheBorder);
+    if (!usable) setWindowState(Qt::WindowMaximized);
     UpdateControls();
     show();
+    StoreRectangle();
 }
 
 void CMainFrame::StoreRectangle() {
