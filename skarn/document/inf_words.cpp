@@ -62,8 +62,12 @@ bool RewriteReferences(std::string& line, std::string_view sector, const std::fu
 
 }  // namespace
 
+std::string_view RemarkOf(std::string_view parameters) {
+    return parameters.substr(std::min({parameters.find("/*"), parameters.find('#'), parameters.size()}));
+}
+
 std::string_view WithoutRemark(std::string_view parameters) {
-    return Trim(parameters.substr(0, std::min(parameters.find("/*"), parameters.find('#'))));
+    return Trim(parameters.substr(0, parameters.size() - RemarkOf(parameters).size()));
 }
 
 InfMessage SplitMessage(std::string_view parameters) {

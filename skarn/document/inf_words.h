@@ -10,7 +10,8 @@ inline constexpr std::string_view kMessageWords[] = {"next_stop", "prev_stop",  
                                                      "done",      "wakeup",     "master_on", "master_off",
                                                      "m_trigger", "clear_bits", "set_bits",  "lights"};
 
-// Without the remark at the end, and without blanks at either end.
+// The comment at the end, and the rest without blanks at either end.
+std::string_view RemarkOf(std::string_view parameters);
 std::string_view WithoutRemark(std::string_view parameters);
 
 // "[stop] [sector[(wall)]] word [parameters]". An elevator names the stop and the receiver; a trigger need not, since

@@ -1,5 +1,6 @@
 #include "common/base/error.h"
 #include "skarn/app/ui/document_commands.h"
+#include "skarn/inf/ui/inf_editor.h"
 #include "skarn/inf/ui/text_editor.h"
 
 namespace df::skarn {
@@ -10,7 +11,11 @@ void OpenInfEditor(CSkarnDoc& document, QWidget* parent) {
     if (document.Level().SectorNames().empty()) {
         throw Error("This operation is not available since no\nsectors has been given a name yet.");
     }
-    CTextEditorDlg::Open(document, TextMode::kInf, parent);
+    if (document.App().m_bInfEditor) {
+        CInfEditorDlg::Open(document, parent);
+    } else {
+        CTextEditorDlg::Open(document, TextMode::kInf, parent);
+    }
 }
 
 }  // namespace

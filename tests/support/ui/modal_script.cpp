@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QFileDialog>
 #include <QPointer>
@@ -38,6 +39,8 @@ void ModalScript::Answer(const QString& words, QMessageBox::StandardButton butto
 void ModalScript::ChooseFile(const Path& path) {
     Expect<QFileDialog>([path](QFileDialog& chooser) {
         if (path.empty()) return static_cast<QDialog&>(chooser).reject();
+        // A proposed file that exists is selected in the list, and would win over the name.
+        Child<QAbstractItemView>(chooser, "listView").clearSelection();
         Child<QLineEdit>(chooser, "fileNameEdit").setText(FromPath(path));
         static_cast<QDialog&>(chooser).accept();
     });
