@@ -10,8 +10,8 @@ namespace df::skarn {
 namespace {
 
 // In the order of InfPage.
-constexpr std::string_view kPageKeywords[] = {"",      "",      "target:", "stop:",      "adjoin:", "message:",
-                                              "page:", "text:", "sound:",  "amb_sound:", "texture:"};
+constexpr std::string_view kPageKeywords[] = {
+    "", "", "target:", "stop:", "adjoin:", "message:", "page:", "text:", "sound:", "amb_sound:", "texture:"};
 
 InfPage PageOfClass(std::string_view name) {
     if (ContainsNoCase(name, "elevator")) return InfPage::kElevator;

@@ -55,9 +55,10 @@ struct MaskBit {
 };
 
 inline constexpr MaskBit kEventBits[] = {
-    {"Walk From Inside", 1},   {"Walk From Outside", 2},   {"Enter Sector", 4}, {"Leave Sector", 8},
-    {"Nudge From Inside", 16}, {"Nudge From Outside", 32}, {"Blast", 64},       {"Unknown", 128},
-    {"Fire", 256},             {"Jump", 512},
+    {"Walk From Inside", 1}, {"Walk From Outside", 2},  {"Enter Sector", 4},
+    {"Leave Sector", 8},     {"Nudge From Inside", 16}, {"Nudge From Outside", 32},
+    {"Blast", 64},           {"Unknown", 128},          {"Fire", 256},
+    {"Jump", 512},
 };
 inline constexpr MaskBit kEntityBits[] = {{"Player", 1U << 31}, {"Enemy", 1}, {"Weapon", 8}};
 

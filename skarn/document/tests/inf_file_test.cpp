@@ -14,15 +14,17 @@ TEST(Inf, ReadsEveryLiveItemAndRoundTripsUnchanged) {
         "  /* speed: 1\n  speed: 2 */\n  # speed: 3\n  adjoin: 0 a 1 b 2 \n  sequel: 4 /* kept */\n"
         " CLASS: elevator inv\n seqend\n"
         "item: level\n seq\n amb_sound:\ta.voc\nitem: line name: num: 2\n");
-    EXPECT_THAT(inf.m_pItems,
-                ElementsAre(CInfItem{"LINE", "Hall", 3,
-                                     {"master:\toff", "class:\ttrigger", "stop:\t10", "\tno colon", "adjoin:\t0 a 1 b 2 ",
-                                      "sequel:\t4 /* kept */"}},
-                            CInfItem{"LINE", "Hall", 3, {"CLASS:\televator inv"}},
-                            CInfItem{"level", "", -1, {"amb_sound:\ta.voc"}}, CInfItem{"line", "", 2}));
+    EXPECT_THAT(inf.m_pItems, ElementsAre(CInfItem{"LINE",
+                                                   "Hall",
+                                                   3,
+                                                   {"master:\toff", "class:\ttrigger", "stop:\t10", "\tno colon",
+                                                    "adjoin:\t0 a 1 b 2 ", "sequel:\t4 /* kept */"}},
+                                          CInfItem{"LINE", "Hall", 3, {"CLASS:\televator inv"}},
+                                          CInfItem{"level", "", -1, {"amb_sound:\ta.voc"}}, CInfItem{"line", "", 2}));
     const std::string text = WriteInf(inf, "1.00");
-    EXPECT_THAT(text, testing::HasSubstr("PARALLAX  1.0000 2.0000\r\n#\r\nitems 4\r\n"
-                                         "item: LINE            name: Hall       num:   3\r\n\tseq\r\n\t\tmaster:\toff\r\n"));
+    EXPECT_THAT(text,
+                testing::HasSubstr("PARALLAX  1.0000 2.0000\r\n#\r\nitems 4\r\n"
+                                   "item: LINE            name: Hall       num:   3\r\n\tseq\r\n\t\tmaster:\toff\r\n"));
     EXPECT_EQ(ReadInf(text), inf);
 }
 
@@ -60,10 +62,10 @@ TEST(Inf, RenumbersTheWallsOfOneSector) {
                               {"line", "s", 4, {"message:\t0 ss(9) done", "client:\ts(5)"}},
                               {"sector", "s"}}};
     EXPECT_TRUE(inf.RenumberWalls("s", 4, 1, true));
-    EXPECT_THAT(inf.m_pItems,
-                ElementsAre(CInfItem{"line", "S", 6, {"adjoin:\t9 s 6 t 5 ", "adjoin:\t9 s 4 s 10", "message:\t7 s(10) done"}},
-                            CInfItem{"line", "s", 4, {"message:\t0 ss(9) done", "client:\ts(6)"}},
-                            CInfItem{"sector", "s"}));
+    EXPECT_THAT(
+        inf.m_pItems,
+        ElementsAre(CInfItem{"line", "S", 6, {"adjoin:\t9 s 6 t 5 ", "adjoin:\t9 s 4 s 10", "message:\t7 s(10) done"}},
+                    CInfItem{"line", "s", 4, {"message:\t0 ss(9) done", "client:\ts(6)"}}, CInfItem{"sector", "s"}));
 
     EXPECT_TRUE(inf.RenumberWalls("s", 4, 0, false));
     EXPECT_EQ(inf.m_pItems[0].m_lines[1], "adjoin:\t9 s 0 s 10");

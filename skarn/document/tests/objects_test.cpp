@@ -10,7 +10,8 @@ namespace {
 using testing::ElementsAre;
 
 std::string ClassLine(const std::string& object_class, int data = 0) {
-    return "CLASS: " + object_class + " DATA: " + std::to_string(data) + " X: 1 Y: 2 Z: 3 PCH: 4 YAW: 5 ROL: 6 DIFF: 7\n";
+    return "CLASS: " + object_class + " DATA: " + std::to_string(data) +
+           " X: 1 Y: 2 Z: 3 PCH: 4 YAW: 5 ROL: 6 DIFF: 7\n";
 }
 
 // The values of each object's logic lines, joined.
@@ -29,17 +30,19 @@ TEST(O, AnObjectWithoutLogicDoesNotTakeThatOfTheNextOnReload) {
                        {1, "SPRITE", "B.WAX", 0, 1, -2, 3, 4, 5, 6, -1, {255, 128, 0}, -1, {{"LOGIC", "ITEM SHIELD"}}}};
     for (CDataObjectItem& object : file.m_pObjects) file.RegisterResource(object);
     const std::string text = WriteO(file, "1.00");
-    EXPECT_THAT(text, testing::HasSubstr(JoinLines(
-                          {"", "/*   1 : B.WAX          */",
-                           "CLASS: SPRITE     DATA:   1 X:  1.00 Y: -2.00 Z:  3.00 PCH:  4.00 YAW:  5.00 ROL:  6.00 DIFF: -1",
-                           " SEQ", "  LOGIC:     ITEM SHIELD", " SEQEND", "", "#"})));
+    EXPECT_THAT(text,
+                testing::HasSubstr(JoinLines(
+                    {"", "/*   1 : B.WAX          */",
+                     "CLASS: SPRITE     DATA:   1 X:  1.00 Y: -2.00 Z:  3.00 PCH:  4.00 YAW:  5.00 ROL:  6.00 DIFF: -1",
+                     " SEQ", "  LOGIC:     ITEM SHIELD", " SEQEND", "", "#"})));
     EXPECT_EQ(ReadO(text), file);
 }
 
 TEST(O, OnlyAdjacentObjectsOfOneClassShareALogicBlock) {
     const std::string block = "SEQ\nLOGIC: A\nSEQEND\n";
     const std::string sprite = ClassLine("SPRITE");
-    EXPECT_THAT(LogicOf(sprite + sprite + "/* 2 : X.WAX */\n" + ClassLine("sprite") + block), ElementsAre("A;", "A;", "A;"));
+    EXPECT_THAT(LogicOf(sprite + sprite + "/* 2 : X.WAX */\n" + ClassLine("sprite") + block),
+                ElementsAre("A;", "A;", "A;"));
     EXPECT_THAT(LogicOf(ClassLine("FRAME") + sprite + block), ElementsAre("", "A;"));
     EXPECT_THAT(LogicOf(sprite + " \n" + sprite + block + sprite + block), ElementsAre("", "A;", "A;"));
 }
@@ -50,9 +53,10 @@ TEST(O, CommentsEndAtTheirMarkAndKeywordsAreWholeWords) {
     ASSERT_EQ(file.m_pObjects.size(), 1);
     EXPECT_EQ(file.m_pObjects[0].m_strData, "B.3DO");
 
-    EXPECT_THAT(LogicOf("/*\n" + ClassLine("SAFE") + "*/\n" + ClassLine("3D") +
-                        "seq\n VUE: SEQUEL.VUE \"CLASS:\" \n\n/* LOGIC: OFF\nLOGIC: OFF */\nSEQUENCE:2\nseqend\nstray\n"),
-                ElementsAre("SEQUEL.VUE \"CLASS:\";2;"));
+    EXPECT_THAT(
+        LogicOf("/*\n" + ClassLine("SAFE") + "*/\n" + ClassLine("3D") +
+                "seq\n VUE: SEQUEL.VUE \"CLASS:\" \n\n/* LOGIC: OFF\nLOGIC: OFF */\nSEQUENCE:2\nseqend\nstray\n"),
+        ElementsAre("SEQUEL.VUE \"CLASS:\";2;"));
 }
 
 TEST(O, ReadsValuesFromTheNextLineAndNamesFromTheComment) {

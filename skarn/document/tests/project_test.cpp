@@ -94,10 +94,16 @@ TEST(Project, ImportsTheGamesPaletteOnceAndFallsBackOnGreys) {
 }
 
 TEST(Project, RenamesOnlyTheLevelsOwnEntries) {
-    CDataProject project = ProjectWith({"SECBASE.PAL", "SECBASE2.BM", "SECBASE.VUE", "TALAY.LEV", "ARC.PAL", "OLD.INF"});
+    CDataProject project =
+        ProjectWith({"SECBASE.PAL", "SECBASE2.BM", "SECBASE.VUE", "TALAY.LEV", "ARC.PAL", "OLD.INF"});
     const Lines before = EntryNames(project);
-    for (const auto& [name, reason] : {std::pair("talay", "choosen exist"), {"arc", "ARC.PAL"}, {"old", "OLD.INF"},
-                                       {"ninechars", "eight"}, {"", "eight"}, {"a.b", "eight"}, {"SecBase", "no error"}}) {
+    for (const auto& [name, reason] : {std::pair("talay", "choosen exist"),
+                                       {"arc", "ARC.PAL"},
+                                       {"old", "OLD.INF"},
+                                       {"ninechars", "eight"},
+                                       {"", "eight"},
+                                       {"a.b", "eight"},
+                                       {"SecBase", "no error"}}) {
         EXPECT_THAT(ErrorOf([&, name = name] { project.RenameLevel(name); }), HasSubstr(reason));
         EXPECT_EQ(EntryNames(project), before);
         EXPECT_EQ(project.m_pLevel.m_strLevelName, "SECBASE");
@@ -134,7 +140,8 @@ class DocumentFile : public testing::Test {
 protected:
     DocumentFile() {
         document.m_pProject = GridProject(2, 1);
-        static_cast<ViewState&>(document) = {{1, 2, 3, 4, 5, 6, 7}, 8, 9, false, -2, true, 10.5, 11.5, EditMode::kObject};
+        static_cast<ViewState&>(document) = {{1, 2, 3, 4, 5, 6, 7}, 8, 9, false, -2, true, 10.5, 11.5,
+                                             EditMode::kObject};
     }
 
     ViewState Load(const Path& name) {
@@ -218,10 +225,9 @@ TEST(Document, KeepsASelectionOnlyWhereItMeansTheSame) {
         CSelItem item;
         bool kept;
     } cases[] = {
-        {kSector, kWall, sector, false},       {kWall, kSector, wall, false},
-        {kSector, kPerspective, sector, true}, {kPerspective, kWall, wall, true},
-        {kPerspective, kSector, wall, false},  {kSector, kVertex, sector, false},
-        {kObject, kPerspective, {}, false},    {kObject, kObject, {}, true},
+        {kSector, kWall, sector, false},    {kWall, kSector, wall, false},        {kSector, kPerspective, sector, true},
+        {kPerspective, kWall, wall, true},  {kPerspective, kSector, wall, false}, {kSector, kVertex, sector, false},
+        {kObject, kPerspective, {}, false}, {kObject, kObject, {}, true},
     };
     for (int row = 0; const auto& [from, to, item, kept] : cases) {
         Selection selection = {item};

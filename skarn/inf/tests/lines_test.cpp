@@ -37,7 +37,8 @@ TEST(LineForms, TellAMessagesReceiverFromItsWord) {
     };
     for (const auto& [parameters, fields] : cases) {
         const MessageForm f = MessageForm::Parse(parameters);
-        EXPECT_EQ(f.stop + '|' + f.sector + '|' + f.wall + '|' + f.word + '|' + f.parameter1 + '|' + f.parameter2, fields);
+        EXPECT_EQ(f.stop + '|' + f.sector + '|' + f.wall + '|' + f.word + '|' + f.parameter1 + '|' + f.parameter2,
+                  fields);
     }
     EXPECT_EQ(Rebuilt<MessageForm>("1 door(3) m_trigger"), "1 door(3) m_trigger");
     EXPECT_EQ(Rebuilt<MessageForm>("1 done"), "1  done");
@@ -76,13 +77,17 @@ TEST(ItemLines, NamesAndBitsThatTheListsLackAreKept) {
         std::uint32_t chosen;
         const char* after;
     } cases[] = {
-        {"event_mask:", "65540", 256, "65792"},          {"event_mask:", "*", 260, "260"},
-        {"event_mask:", "4", 0, ""},                     {"entity_mask:", "-2147483648", 0x80000001, "2147483649"},
-        {"entity_mask:", "1", 0x80000009, "*"},          {"entity_mask:", "*", 8, "8"},
+        {"event_mask:", "65540", 256, "65792"},
+        {"event_mask:", "*", 260, "260"},
+        {"event_mask:", "4", 0, ""},
+        {"entity_mask:", "-2147483648", 0x80000001, "2147483649"},
+        {"entity_mask:", "1", 0x80000009, "*"},
+        {"entity_mask:", "*", 8, "8"},
     };
     for (const auto& [keyword, before, chosen, after] : cases) {
         item.m_lines = {InfLine(keyword, before)};
-        SetMaskLine(item, chosen, keyword, keyword == "event_mask:" ? std::span<const MaskBit>(kEventBits) : kEntityBits);
+        SetMaskLine(item, chosen, keyword,
+                    keyword == "event_mask:" ? std::span<const MaskBit>(kEventBits) : kEntityBits);
         EXPECT_EQ(ValueOf(item, keyword), after) << before;
     }
 }

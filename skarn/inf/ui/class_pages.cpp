@@ -18,10 +18,9 @@ namespace df::skarn {
 namespace {
 
 constexpr const char* kElevatorKinds[] = {
-    "basic",       "basic_auto",  "change_light", "change_offset",  "change_wall_light", "door",
-    "door_inv",    "door_mid",    "inv",          "morph_move1",    "morph_move2",       "morph_spin1",
-    "morph_spin2", "move_ceiling", "move_fc",     "move_floor",     "move_wall",         "rotate_wall",
-    "scroll_ceiling", "scroll_floor", "scroll_wall"};
+    "basic",    "basic_auto", "change_light", "change_offset", "change_wall_light", "door",         "door_inv",
+    "door_mid", "inv",        "morph_move1",  "morph_move2",   "morph_spin1",       "morph_spin2",  "move_ceiling",
+    "move_fc",  "move_floor", "move_wall",    "rotate_wall",   "scroll_ceiling",    "scroll_floor", "scroll_wall"};
 
 QString ControlName(std::string_view keyword) {
     return FromLatin1(keyword).chopped(1);
@@ -206,8 +205,8 @@ CInfTriggerPage::CInfTriggerPage(std::function<void(const ItemChange&)> change_i
     auto* layout = new QHBoxLayout(this);
     auto* form = new QFormLayout;
     layout->addLayout(form);
-    form->addRow("Class:",
-                 MakeClassCombo({"trigger", "trigger single", "trigger standard", "trigger switch1", "trigger toggle"}));
+    form->addRow("Class:", MakeClassCombo(
+                               {"trigger", "trigger single", "trigger standard", "trigger switch1", "trigger toggle"}));
     form->addRow("Master:", MakeCombo("master:", {"off", "on"}));
     form->addRow(Column(new QLabel("Entity Mask:"), MakeMaskList("entity_mask:", kEntityBits)));
     layout->addLayout(Column(MakeEventMaskSwitch(), MakeMaskList("event_mask:", kEventBits)), 1);

@@ -31,7 +31,8 @@ QString FormatItemCaption(const CInfItem& item) {
 
 // On these pages the button New makes an item; on the others it adds a line.
 bool IsForWholeItems(InfPage page) {
-    return page == InfPage::kElevator || page == InfPage::kTrigger || page == InfPage::kChute || page == InfPage::kLevel;
+    return page == InfPage::kElevator || page == InfPage::kTrigger || page == InfPage::kChute ||
+           page == InfPage::kLevel;
 }
 
 Lines SoundNames(CSkarnDoc& document) {
@@ -230,7 +231,8 @@ void CInfEditorDlg::OnItemChangedLine() {
     const std::string line = CurrentItem()->m_lines[row];
     const InfPage page = PageOfLine(*CurrentItem(), line);
     if (page != InfPage::kNone) m_pSheet->setCurrentIndex(static_cast<int>(page));
-    if (LinePage(page) != nullptr && HasKeyword(line, KeywordOfPage(page))) LinePage(page)->ParseLine(ParametersOf(line));
+    if (LinePage(page) != nullptr && HasKeyword(line, KeywordOfPage(page)))
+        LinePage(page)->ParseLine(ParametersOf(line));
     m_nCurLine = SelectedLine();
     UpdateButtons(page);
 }

@@ -50,7 +50,8 @@ QRadioButton* AddWordButton(QButtonGroup* group, std::string_view word) {
 // Clears all buttons when none has the word.
 bool CheckWord(QButtonGroup* group, std::string_view word) {
     group->setExclusive(false);
-    for (QAbstractButton* button : group->buttons()) button->setChecked(EqualsNoCase(ToLatin1(button->objectName()), word));
+    for (QAbstractButton* button : group->buttons())
+        button->setChecked(EqualsNoCase(ToLatin1(button->objectName()), word));
     group->setExclusive(true);
     return group->checkedButton() != nullptr;
 }
@@ -157,7 +158,10 @@ CInfAdjoinPage::CInfAdjoinPage()
       wall1_(Named<QLineEdit>("wall1")),
       sector2_(Named<NameCombo>("sector2")),
       wall2_(Named<QLineEdit>("wall2")) {
-    LayOut(this, Form({{"stop:", stop_}, {"sector1:", sector1_}, {"wall1:", wall1_}, {"sector2:", sector2_}, {"wall2:", wall2_}}))
+    LayOut(
+        this,
+        Form(
+            {{"stop:", stop_}, {"sector1:", sector1_}, {"wall1:", wall1_}, {"sector2:", sector2_}, {"wall2:", wall2_}}))
         ->addStretch(1);
 }
 
@@ -222,7 +226,8 @@ void CInfMessagePage::ParseLine(std::string_view parameters) {
 std::optional<std::string> CInfMessagePage::BuildLine() const {
     const std::string word = words_->checkedButton() != nullptr ? CheckedWord(words_) : parsed_word_;
     const std::string line =
-        MessageForm{Typed(stop_), sector_->Chosen(), Typed(wall_), word, Typed(parameter1_), Typed(parameter2_)}.Build();
+        MessageForm{Typed(stop_), sector_->Chosen(), Typed(wall_), word, Typed(parameter1_), Typed(parameter2_)}
+            .Build();
     return line.empty() ? std::nullopt : std::optional(line);
 }
 

@@ -16,11 +16,13 @@ namespace {
 using skarn::CDataProject;
 
 constexpr std::string_view kLogic =
-    "items 1\nitem: line name: hall num: 2\n seq\n class: trigger switch1\n client: hall\n class: elevator inv\n seqend\n";
+    "items 1\nitem: line name: hall num: 2\n seq\n class: trigger switch1\n client: hall\n class: elevator inv\n "
+    "seqend\n";
 
 kelvor::Level OpenInKelvor(const Bytes& gob) {
     std::map<std::string, std::string_view> texts;
-    for (const GobEntry& entry : ReadGobDirectory(ByteReader(gob))) texts[entry.name] = AsText(GobEntryData(gob, entry));
+    for (const GobEntry& entry : ReadGobDirectory(ByteReader(gob)))
+        texts[entry.name] = AsText(GobEntryData(gob, entry));
     kelvor::Level level;
     Progress unseen;
     ParseLEV(texts.at("SECBASE.LEV"), level, unseen);
@@ -80,7 +82,8 @@ TEST(BothEditors, TheMainEditorsOdditiesKeepTheirMeaning) {
     hall.Walls[2].TopTx.Name = "";
     hall.Walls[2].SignTx = {"SWITCH.BM", 1.25, -3};
     level.ObjectList.push_back({.ObClass = "SPRITE", .DataName = "PLAIN.WAX"});
-    level.ObjectList.push_back({.Y = 4, .Yaw = 90, .ObClass = "SPRITE", .DataName = "GUARD.WAX", .Seq = {"LOGIC: TROOP"}});
+    level.ObjectList.push_back(
+        {.Y = 4, .Yaw = 90, .ObClass = "SPRITE", .DataName = "GUARD.WAX", .Seq = {"LOGIC: TROOP"}});
     const Bytes gob = SaveInKelvor(level, kLogic);
 
     const CDataProject project = CDataProject::ReadGob(gob);

@@ -81,7 +81,8 @@ TEST_F(SkarnApp, OpensDroppedFilesOnceAndAsksForTheLevel) {
     });
     QMimeData files;
     QList<QUrl> urls;
-    for (const char* name : {"bad.gob", "two.gob", "LEVEL.GOB"}) urls.append(QUrl::fromLocalFile(FromPath(folder / name)));
+    for (const char* name : {"bad.gob", "two.gob", "LEVEL.GOB"})
+        urls.append(QUrl::fromLocalFile(FromPath(folder / name)));
     files.setUrls(urls);
     QDragEnterEvent enter({5, 5}, Qt::CopyAction, &files, Qt::LeftButton, {});
     QDropEvent drop({5, 5}, Qt::CopyAction, &files, Qt::LeftButton, {});

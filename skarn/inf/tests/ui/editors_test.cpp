@@ -97,7 +97,8 @@ protected:
     void ClickRow(int row) const {
         List().scrollToItem(List().topLevelItem(row));
         List().setFocus();
-        QTest::mouseClick(List().viewport(), Qt::LeftButton, {}, List().visualItemRect(List().topLevelItem(row)).center());
+        QTest::mouseClick(List().viewport(), Qt::LeftButton, {},
+                          List().visualItemRect(List().topLevelItem(row)).center());
     }
 
     void ClickEntry(const QString& name, const QString& text, Qt::KeyboardModifiers keys = {}) const {
