@@ -67,6 +67,18 @@ TEST_F(Options, OKAppliesAndStoresEverythingOrNothing) {
     }
 }
 
+TEST_F(Options, TheDiscIsChosenFromTheFolderList) {
+    settings.DFCDLetter = settings.ProgramDir;
+    UseOptions([](QDialog& options) {
+        auto& folders = Child<QListWidget>(options, "EDCDFolderList");
+        folders.setCurrentRow(folders.count() - 1);
+        QTest::keyClick(&folders, Qt::Key_Return);
+        Click(options, "OKBtn");
+    });
+    EXPECT_EQ(Stored().DFCDLetter, settings.ProgramDir / "KLVDATA");
+    EXPECT_EQ(Stored().DFInstalledDir, installation.GameDir());
+}
+
 TEST_F(Options, AColourShowsAtOnceAndOnlyOKKeepsIt) {
     for (const auto& [button, result] : {std::pair("CancelBtn", 0), std::pair("OKBtn", 0x030201)}) {
         UseOptions([&, button = button](QDialog& options) {

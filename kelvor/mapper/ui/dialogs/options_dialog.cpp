@@ -19,6 +19,7 @@
 #include "kelvor/mapper/ui/dialogs/colours_page.h"
 #include "kelvor/mapper/ui/dialogs/dialog_buttons.h"
 #include "kelvor/mapper/ui/dialogs/shell_integration.h"
+#include "kelvor/toolkit/ui/controls/file_controls.h"
 #include "kelvor/workspace/settings_file.h"
 
 namespace df::kelvor {
@@ -106,18 +107,12 @@ void TOptionsDialog::reject() {
 }
 
 QWidget* TOptionsDialog::MakeGamePage() {
-    const auto folder_field = [this](const char* title, const char* name, Path Settings::*member, const char* remark) {
-        auto* column = new QVBoxLayout;
-        column->addWidget(new QLabel(remark));
-        column->addLayout(
-            MakePathField(name, member, [=, this](const Path& now) { return ChooseFolder(this, title, now); }));
-        return Group(title, column);
-    };
-    return Page(Column(
-        {folder_field("Install Directory", "EDInstalled", &Settings::DFInstalledDir, "The folder that holds DARK.EXE."),
-         folder_field("CD-ROM", "EDCDFolder", &Settings::DFCDLetter,
-                      "The mounted disc, or any folder that holds its folder DARK.\n"
-                      "GOB files that are not installed are taken from there.")}));
+    auto* columns = new QHBoxLayout;
+    columns->addWidget(Group("Install Directory", MakeFolderField("EDInstalled", &Settings::DFInstalledDir,
+                                                                  "The folder that holds DARK.EXE")));
+    columns->addWidget(Group("CD-ROM", MakeFolderField("EDCDFolder", &Settings::DFCDLetter,
+                                                       "The disc or folder that holds the folder DARK")));
+    return Page(columns);
 }
 
 QWidget* TOptionsDialog::MakeConfirmationsPage() {
@@ -196,20 +191,11 @@ QWidget* TOptionsDialog::MakeFineTuningPage() {
 }
 
 QWidget* TOptionsDialog::MakeProgramsPage() {
-    // A native program has no extension, hence the last filter of each.
-    const auto browse_for = [this](const char* title, const char* filter) {
-        return [=, this](const Path& now) {
-            return ChooseFileToOpen(this, {.title = title, .filter = filter, .start = settings_.ProgramDir / now});
-        };
-    };
     auto* form = new QFormLayout;
-    form->addRow("INF Editor",
-                 MakePathField("EDINFEditor", &Settings::INFEditorPath,
-                               browse_for("Choose INF Editor", "Executables (*.EXE)|*.EXE|All Files (*.*)|*.*")));
-    form->addRow("VOC -> WAV",
-                 MakePathField("EDVOC2WAV", &Settings::VOC2WAVPath,
-                               browse_for("Choose VOC -> WAV converter",
-                                          "PIF DOS Apps (*.PIF)|*.PIF|Executables (*.EXE)|*.EXE|All Files (*.*)|*.*")));
+    form->addRow("INF Editor", MakeProgramField("EDINFEditor", &Settings::INFEditorPath, "Choose INF Editor",
+                                                "Executables (*.EXE)|*.EXE"));
+    form->addRow("VOC -> WAV", MakeProgramField("EDVOC2WAV", &Settings::VOC2WAVPath, "Choose VOC -> WAV converter",
+                                                "PIF DOS Apps (*.PIF)|*.PIF|Executables (*.EXE)|*.EXE"));
 
     const ExternalTools tools = ReadExternalTools(settings_);
     MemoLabels = NewMemo("MemoLabels", tools.labels);
@@ -254,14 +240,38 @@ QLineEdit* TOptionsDialog::MakeNumberField(const char* name, int Settings::*memb
     return field;
 }
 
-QBoxLayout* TOptionsDialog::MakePathField(const char* name, Path Settings::*member,
-                                          std::function<std::optional<Path>(const Path&)> browse) {
+QLineEdit* TOptionsDialog::MakePathField(const char* name, Path Settings::*member) {
     auto* field = Named<QLineEdit>(name, FromPath(settings_.*member));
     readers_.push_back([=](Settings& edited) { edited.*member = ToPath(field->text().trimmed()); });
+    return field;
+}
+
+// The field holds the setting, so that a disc that is not mounted just now is not forgotten.
+QBoxLayout* TOptionsDialog::MakeFolderField(const char* name, Path Settings::*member, const char* remark) {
+    QLineEdit* field = MakePathField(name, member);
+    auto* folders = Named<DirectoryListBox>(QString(name) + "List", FindFolder(settings_.*member).value_or("/"));
+    connect(folders, &DirectoryListBox::Changed, field, [=] { field->setText(FromPath(folders->Directory())); });
+
+    auto* column = new QVBoxLayout;
+    column->addWidget(new QLabel(remark));
+    column->addWidget(field);
+    column->addWidget(folders);
+    column->addWidget(new DriveComboBox(*folders));
+    return column;
+}
+
+// A native program has no extension, hence the further filter.
+QBoxLayout* TOptionsDialog::MakeProgramField(const char* name, Path Settings::*member, const char* title,
+                                             const QString& filter) {
+    QLineEdit* field = MakePathField(name, member);
+    const auto browse = [=, this] {
+        const FileChoice choice{.title = title,
+                                .filter = filter + "|All Files (*.*)|*.*",
+                                .start = settings_.ProgramDir / ToPath(field->text())};
+        if (const std::optional<Path> chosen = ChooseFileToOpen(this, choice)) field->setText(FromPath(*chosen));
+    };
     auto* button = Named<QPushButton>(QString(name) + "Browse", "Browse...");
-    connect(button, &QPushButton::clicked, this, Command(this, [=] {
-                if (const std::optional<Path> chosen = browse(ToPath(field->text()))) field->setText(FromPath(*chosen));
-            }));
+    connect(button, &QPushButton::clicked, this, Command(this, browse));
 
     auto* row = new QHBoxLayout;
     row->addWidget(field);

@@ -41,8 +41,9 @@ private:
     // Each of these makes controls that show a setting, and notes how OK reads them.
     QBoxLayout* MakeSwitches(std::span<const Switch> switches);
     QLineEdit* MakeNumberField(const char* name, int Settings::*member);
-    QBoxLayout* MakePathField(const char* name, Path Settings::*member,
-                              std::function<std::optional<Path>(const Path&)> browse);
+    QLineEdit* MakePathField(const char* name, Path Settings::*member);
+    QBoxLayout* MakeFolderField(const char* name, Path Settings::*member, const char* remark);
+    QBoxLayout* MakeProgramField(const char* name, Path Settings::*member, const char* title, const QString& filter);
 
     Settings& settings_;
     std::vector<std::function<void(Settings&)>> readers_;
