@@ -8,6 +8,9 @@
 #include "kelvor/toolkit/tests/ui/gestures.h"
 #include "kelvor/toolkit/ui/controls/picture_view.h"
 #include "kelvor/toolkit/ui/picker/sound_preview.h"
+#include "kelvor/workspace/settings_file.h"
+#include "sample/setup.h"
+#include "tests/support/locations.h"
 #include "tests/support/ui/modal_script.h"
 
 namespace df::kelvor {
@@ -115,6 +118,31 @@ TEST_F(Picker, ASoundIsConvertedOnlyUntilItsWavIsSaved) {
     EXPECT_EQ(Memo(), "[Played from WAV file in KLVSOUND]");
     EXPECT_FALSE(Child(*window, "BNSaveWAV").isEnabled());
     for (const char* button : {"Pause", "Play", "Back", "Stop"}) Click(*window, button);
+}
+
+TEST_F(Picker, PreviewsEveryResourceOfAFreshInstallation) {
+    const Path home = folder / "home";
+    CreateFolder(home);
+    InstallData(home);
+    const sample::Setup setup(home, folder / "config");
+    setup.ProvideDefaults();
+    setup.RefreshFromGame();
+    settings = ReadSettings(home);
+    settings.DarkGOB = settings.DFInstalledDir / "DARK.GOB";
+    settings.SpritesGOB = settings.DFInstalledDir / "SPRITES.GOB";
+    settings.TexturesGOB = settings.DFInstalledDir / "TEXTURES.GOB";
+    settings.SoundsGOB = settings.DFInstalledDir / "SOUNDS.GOB";
+
+    using enum ResourceKind;
+    for (const ResourceKind kind : {kTexture, k3DO, kSprite, kFrame, kSound}) {
+        const QStringList names = Items(Open(kind, ""), "LBResources");
+        EXPECT_FALSE(names.isEmpty()) << static_cast<int>(kind);
+        for (const QString& name : names) {
+            ClickItem(*window, "LBResources", name);
+            EXPECT_TRUE(kind == kSound ? Child(*window, "RPPlayer").isEnabled() : !ShownSize().isEmpty())
+                << name.toStdString();
+        }
+    }
 }
 
 TEST_F(Picker, TheConverterIsAwaitedButNotForEver) {

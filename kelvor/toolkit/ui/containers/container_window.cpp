@@ -149,6 +149,8 @@ QLayout* ContainerWindow::NewFileColumn() {
 QLayout* ContainerWindow::NewDirectoryColumn() {
     QLabel* label = NewPanel("DirLabel");
     label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    // When the path does not fit, its end says more than its beginning.
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     const auto show_directory = [this, label] {
         label->setText(FromPath(DirectoryListBox1->Directory()));
         SetHint(label, label->text());

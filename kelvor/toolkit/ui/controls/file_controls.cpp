@@ -45,6 +45,7 @@ std::string FilterComboBox::Mask() const {
 
 DirectoryListBox::DirectoryListBox(const Path& directory) {
     setItemDelegate(new IndentingDelegate(this));
+    setIconSize({16, 16});
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     SetDirectory(directory);
     if (directory_.empty()) SetDirectory(ToPath(QDir::currentPath()));

@@ -19,6 +19,7 @@ PointEdit::PointEdit(const QString& name, Width width, std::string noun, std::st
       width_(width),
       noun_(std::move(noun)),
       caption_(std::move(caption)) {
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins({});
     for (QLineEdit* field : {x_, y_}) {
