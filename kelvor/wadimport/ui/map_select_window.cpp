@@ -1,0 +1,159 @@
+#include "kelvor/wadimport/ui/map_select_window.h"
+
+#include <QBoxLayout>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "common/base/error.h"
+#include "common/base/ini_file.h"
+#include "common/desktop/controls.h"
+#include "common/desktop/file_choosers.h"
+#include "common/desktop/help.h"
+#include "common/desktop/icons.h"
+#include "common/desktop/messages.h"
+#include "common/desktop/programs.h"
+#include "common/desktop/qt_text.h"
+#include "kelvor/wadimport/wad_maps.h"
+
+namespace df::kelvor {
+namespace {
+
+constexpr std::string_view kSection = "WAD CONVERSION";
+constexpr int kPathColumns = 44;
+
+// The level is complete without the programs that follow the conversion, and the user can start them by hand.
+void StartIfPossible(const std::function<void()>& start) {
+    try {
+        start();
+    } catch (const Error& error) {
+        qWarning("%s", error.what());
+    }
+}
+
+}  // namespace
+
+TMapSelectWindow::TMapSelectWindow(Workspace& workspace, QWidget* owner)
+    : QDialog(owner),
+      workspace_(workspace),
+      WadDirList(Named<QListWidget>("WadDirList", this)),
+      CBExecuteVostran(Named<QCheckBox>("CBExecuteVostran", "Execute VOSTRAN", this)),
+      ED_VSTSwitches(Named<QLineEdit>("ED_VSTSwitches", this)),
+      CBShowLog(Named<QCheckBox>("CBShowLog", "Show Conversion Log", this)),
+      RGIwad(Named<QButtonGroup>("RGIwad", this)),
+      ED_Doom(Named<QLineEdit>("ED_Doom", this)),
+      ED_Doom2(Named<QLineEdit>("ED_Doom2", this)) {
+    setWindowTitle("WAD Map Selection and Conversion Options");
+    CBExecuteVostran->setChecked(true);
+    CBShowLog->setChecked(true);
+
+    auto* layout = new QFormLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addRow(Named<QLabel>("Label1", "KELVOR found the following maps:", this));
+    layout->addRow(WadDirList);
+    layout->addRow(CBExecuteVostran);
+    layout->addRow(Named<QLabel>("Label2", "Switches", this), ED_VSTSwitches);
+    layout->addRow(CBShowLog);
+    layout->addRow(MakeIwadGroup());
+    layout->addRow(MakeButtons());
+
+    connect(WadDirList, &QListWidget::itemSelectionChanged, this,
+            [this] { OkBtn->setEnabled(!WadDirList->selectedItems().isEmpty()); });
+}
+
+QWidget* TMapSelectWindow::MakeIwadGroup() {
+    auto* group = new QGroupBox(" IWAD to use ", this);
+    auto* rows = new QGridLayout(group);
+    rows->setColumnMinimumWidth(1, kPathColumns * fontMetrics().averageCharWidth());
+    AddIwadRow(rows, kDoom, "Doom", "BNDoom", ED_Doom);
+    AddIwadRow(rows, kDoom2, "Doom II", "BNDoom2", ED_Doom2);
+    RGIwad->button(kDoom)->setChecked(true);
+    return group;
+}
+
+void TMapSelectWindow::AddIwadRow(QGridLayout* rows, Game game, const QString& caption, const QString& button_name,
+                                  QLineEdit* path) {
+    const QString file_name = game == kDoom ? "doom.wad" : "doom2.wad";
+    auto* choice = new QRadioButton(caption);
+    RGIwad->addButton(choice, game);
+    path->setPlaceholderText("Path of " + file_name);
+    auto* browse = Named<QPushButton>(button_name, Icon("open"), QString());
+    browse->setToolTip("Select " + file_name);
+    browse->setAutoDefault(false);
+    connect(browse, &QPushButton::clicked, this, Command(this, [=, this] { BrowseForIwad(file_name, path); }));
+    rows->addWidget(choice, game, 0);
+    rows->addWidget(path, game, 1);
+    rows->addWidget(browse, game, 2);
+}
+
+QWidget* TMapSelectWindow::MakeButtons() {
+    auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
+    OkBtn = box->button(QDialogButtonBox::Ok);
+    OkBtn->setObjectName("OkBtn");
+    OkBtn->setEnabled(false);
+    box->button(QDialogButtonBox::Cancel)->setObjectName("CancelBtn");
+    box->button(QDialogButtonBox::Help)->setObjectName("HelpBtn");
+    connect(box, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(box, &QDialogButtonBox::helpRequested, this, Command(this, [this] { ShowHelp(this, "kelvor_help_wadconvert"); }));
+    return box;
+}
+
+void TMapSelectWindow::BrowseForIwad(const QString& file_name, QLineEdit* path) {
+    const FileChoice choice{.title = "Select " + file_name, .filter = file_name + "|" + file_name, .default_extension = "WAD"};
+    if (const std::optional<Path> file = ChooseFileToOpen(this, choice)) path->setText(FromPath(*file));
+}
+
+bool TMapSelectWindow::ImportWADMap(const Path& wad, Progress& progress) {
+    Fill(wad);
+    if (exec() != QDialog::Accepted) return false;
+    // Settings that cannot be stored are no reason to go without the level.
+    ReportErrors(parentWidget(), [this] { StoreSettings(); });
+
+    MessageBoxes boxes(parentWidget());
+    const std::string map_name = ToLatin1(WadDirList->selectedItems().front()->text());
+    StartFollowers(ConvertWADMap(wad, map_name, workspace_, boxes, progress));
+    return true;
+}
+
+void TMapSelectWindow::Fill(const Path& wad) {
+    const IniFile ini = IniFile::Load(SettingsIni(workspace_.settings));
+    ED_Doom->setText(FromPath(ini.ReadString(kSection, "Doom")));
+    ED_Doom2->setText(FromPath(ini.ReadString(kSection, "Doom2")));
+    ED_VSTSwitches->setText(FromPath(ini.ReadString(kSection, "VSTsw")));
+
+    const Lines maps = ListWADMaps(wad);
+    WadDirList->clear();
+    WadDirList->addItems(FromLatin1(maps));
+    WadDirList->setFocus();
+    if (!maps.empty()) RGIwad->button(maps.front().starts_with("MAP") ? kDoom2 : kDoom)->setChecked(true);
+}
+
+void TMapSelectWindow::StoreSettings() const {
+    IniFile::Update(SettingsIni(workspace_.settings), [this](IniFile& ini) {
+        ini.WriteString(kSection, "Doom", ToPath(ED_Doom->text()).string());
+        ini.WriteString(kSection, "Doom2", ToPath(ED_Doom2->text()).string());
+        ini.WriteString(kSection, "VSTsw", ToPath(ED_VSTSwitches->text()).string());
+    });
+}
+
+void TMapSelectWindow::StartFollowers(const ConversionFiles& files) const {
+    if (CBExecuteVostran->isChecked() && files.resource_list) {
+        QStringList arguments = ED_VSTSwitches->text().split(' ', Qt::SkipEmptyParts);
+        arguments << FromPath(files.resource_list->filename());
+        const QString iwad = (RGIwad->checkedId() == kDoom ? ED_Doom : ED_Doom2)->text();
+        if (!iwad.isEmpty()) arguments << FromPath(PathFromText(ToPath(iwad).string()));
+        StartIfPossible([&] { StartProgram(workspace_.settings.ProgramDir / "vostran", arguments, workspace_.edit.ProjectDir); });
+    }
+    if (CBShowLog->isChecked() && files.log) StartIfPossible([&] { OpenWithDesktop(*files.log); });
+}
+
+}  // namespace df::kelvor
