@@ -129,7 +129,8 @@ void CreateAdjoins(Conversion& conversion) {
     const std::vector<SectorItem> walls = AllWalls(level);
     conversion.progress.Step("Adjoining...", 0);
     RejoinWalls(level, {}, walls, 0);
-    const auto adjoined = std::ranges::count_if(walls, [&](SectorItem wall) { return WallAt(level, wall)->Adjoin != kNone; });
+    const auto adjoined =
+        std::ranges::count_if(walls, [&](SectorItem wall) { return WallAt(level, wall)->Adjoin != kNone; });
     if (adjoined > 0) conversion.log.Note("Made ", Decimal(adjoined / 2), " adjoins");
 }
 

@@ -39,7 +39,8 @@ void AddControlSectors(Level& level, const Lines& names) {
     constexpr int kRadius = 4;
     constexpr int kSpacing = 15;
     const LevelBounds bounds = GetLevelBounds(level);
-    Polygon square{.sides = 4, .radius = kRadius, .center_x = bounds.min_x + kRadius, .center_z = bounds.min_z - kSpacing};
+    Polygon square{
+        .sides = 4, .radius = kRadius, .center_x = bounds.min_x + kRadius, .center_z = bounds.min_z - kSpacing};
     for (const std::string& name : names) {
         EditState unused;
         CreatePolygonSector(level, unused, square, 0);

@@ -12,7 +12,21 @@ namespace {
 
 using Target = TDOOM_ACTION::Target;
 
-enum ActionWord { kTarget = 1, kClass, kMaster, kEvent, kRepeat, kMessage, kStopForm, kFirstStop, kSecondStop, kSpeed, kDelay, kKeyOrFlag, kActionText };
+enum ActionWord {
+    kTarget = 1,
+    kClass,
+    kMaster,
+    kEvent,
+    kRepeat,
+    kMessage,
+    kStopForm,
+    kFirstStop,
+    kSecondStop,
+    kSpeed,
+    kDelay,
+    kKeyOrFlag,
+    kActionText
+};
 enum ThingWord { kConvertible = 1, kObjectClass, kDataFile, kLogic, kCount, kMark, kRadius, kHeight, kThingText };
 
 template <typename Meaning>
@@ -138,7 +152,7 @@ Lines DoomReference::GetDoomSequence(std::string_view section) const {
     if (sequences_.ReadInteger(section, "CNT", 0) != 1) return {};
     // The keys from 200 on would belong to a second sequence.
     Lines lines(std::clamp(sequences_.ReadInteger(section, Decimal(kCountKey), 0), 0, kCountKey - 1));
-    for (int key = kCountKey; std::string& line : lines) line = sequences_.ReadString(section, Decimal(++key));
+    for (int key = kCountKey; std::string & line : lines) line = sequences_.ReadString(section, Decimal(++key));
     return lines;
 }
 

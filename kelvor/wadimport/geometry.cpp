@@ -15,7 +15,8 @@ constexpr int kDoomLightsPerAmbient = 8;
 std::string TextureFileName(std::string_view doom_name) {
     constexpr std::string_view kBreaking = "\"#*./:<>?[\\|";
     std::string name = doom_name.empty() ? "_" : ToUpper(doom_name);
-    std::ranges::replace_if(name, [&](unsigned char c) { return c <= ' ' || c > '~' || kBreaking.find(c) != kBreaking.npos; }, '_');
+    std::ranges::replace_if(
+        name, [&](unsigned char c) { return c <= ' ' || c > '~' || kBreaking.find(c) != kBreaking.npos; }, '_');
     return name.append(kTextureExtension);
 }
 
@@ -81,14 +82,16 @@ SortedLinedefs SortLinedefs(const DoomMap& map, ConversionLog& log) {
     for (int number = 0; number < CountOf(map.WADLinedefs); ++number) {
         const TWAD_LINEDEF& line = map.WADLinedefs[number];
         if (!IsSound(map, line)) {
-            log.Note("ERROR!!!! Linedef ", Decimal(number), " is SKIPPED: it refers to a missing vertex, sidedef or sector");
+            log.Note("ERROR!!!! Linedef ", Decimal(number),
+                     " is SKIPPED: it refers to a missing vertex, sidedef or sector");
             continue;
         }
         const int front = map.WADSidedefs[line.Side1].Sector;
         const int back = line.Side2 == kNoSidedef ? kNone : map.WADSidedefs[line.Side2].Sector;
         if (front == back) {
             const std::string tag = line.Tag == 0 ? "" : " (TAG=" + Decimal(line.Tag) + ")";
-            log.Note("Linedef ", Decimal(number), tag, " will be DISCARDED because both sides refer to sector (", Decimal(front), ")");
+            log.Note("Linedef ", Decimal(number), tag, " will be DISCARDED because both sides refer to sector (",
+                     Decimal(front), ")");
             sorted.discarded.push_back(number);
             continue;
         }

@@ -38,7 +38,8 @@ void ActionConverter::ForEachAction(std::string_view step, WallStep convert) {
         for (int wall = 0; wall < CountOf(sector.Walls); ++wall) {
             const int code = DoomAction(sector.Walls[wall]);
             if (code == 0) continue;
-            if (const auto action = reference_.GetLinedefAction(code, conversion_.log)) (this->*convert)({number, wall}, *action);
+            if (const auto action = reference_.GetLinedefAction(code, conversion_.log))
+                (this->*convert)({number, wall}, *action);
         }
     });
 }
@@ -105,7 +106,8 @@ ActionConverter::Stops ActionConverter::TwoStops(int sector, const TDOOM_ACTION&
                                                           : AltitudeText(StopAltitude(conversion_, sector, word));
         return value + " " + (timed ? Decimal(std::llabs(*action.delay)) : "hold");
     };
-    return {{stop(action.first_stop, action.delay.value_or(0) < 0), 0}, {stop(action.second_stop, action.delay.has_value())}};
+    return {{stop(action.first_stop, action.delay.value_or(0) < 0), 0},
+            {stop(action.second_stop, action.delay.has_value())}};
 }
 
 ActionConverter::Stops ActionConverter::SteppedStops(int sector, const TDOOM_ACTION& action) {
@@ -134,7 +136,8 @@ bool ActionConverter::WriteElevator(SectorItem wall, const TDOOM_ACTION& action,
     if (!action.has_trigger) inf.EventMask(action.event_mask);
     if (!action.key.empty()) inf.Key(action.key);
     if (action.speed) inf.Speed(Decimal(*action.speed));
-    const std::string done = " " + trigger_names_.FutureName(sectors_[wall.sector]) + "(" + Decimal(wall.item) + ") done";
+    const std::string done =
+        " " + trigger_names_.FutureName(sectors_[wall.sector]) + "(" + Decimal(wall.item) + ") done";
     for (const Stop& stop : stops) {
         inf.Stop(stop.text);
         if (stop.releases_switch && IsSwitch(wall, action)) inf.Message(Decimal(*stop.releases_switch) + done);

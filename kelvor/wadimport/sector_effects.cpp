@@ -69,11 +69,14 @@ constexpr DoorTimer kDoorTimers[] = {
 };
 
 constexpr std::string_view kRocking = "0 0.7  2 0.7  1.7 0.5  2 0.7";
-constexpr SharedElevator kFloorAnimation = {"anim_floor", "Handles the floor animated flats (not perfect...)", "0", kRocking, "slave_floor_"};
-constexpr SharedElevator kCeilingAnimation = {"anim_ceili", "Handles the ceiling animated flats (not perfect...)", "0", kRocking, "slave_ceili_"};
+constexpr SharedElevator kFloorAnimation = {"anim_floor", "Handles the floor animated flats (not perfect...)", "0",
+                                            kRocking, "slave_floor_"};
+constexpr SharedElevator kCeilingAnimation = {"anim_ceili", "Handles the ceiling animated flats (not perfect...)", "0",
+                                              kRocking, "slave_ceili_"};
 constexpr int kAnimationSectors = 2;
 
-constexpr std::string_view kLiquids[] = {"NUKAGE1.BM", "FWATER1.BM", "LAVA1.BM", "BLOOD1.BM", "SLIME01.BM", "SLIME05.BM", "SLIME09.BM"};
+constexpr std::string_view kLiquids[] = {"NUKAGE1.BM", "FWATER1.BM", "LAVA1.BM",  "BLOOD1.BM",
+                                         "SLIME01.BM", "SLIME05.BM", "SLIME09.BM"};
 constexpr std::string_view kGlowingRock = "RROCK05.BM";
 constexpr double kLiquidDepth = 2;
 
@@ -169,7 +172,8 @@ void CreateDoorTimers(Conversion& conversion) {
         SectorNamer names(timer.prefix);
         ForEachSector(conversion, "Converting Close 30s and Open 300s...", [&](int number, TSECTOR& sector) {
             if (DoomType(sector) != timer.type) return;
-            if (!sector.Name.empty()) return conversion.log.Note(timer.title, " : elevator already exists at ", LogName(number));
+            if (!sector.Name.empty())
+                return conversion.log.Note(timer.title, " : elevator already exists at ", LogName(number));
             const auto stop = [&](std::string_view word, std::string_view wait) {
                 conversion.inf.Stop(AltitudeText(StopAltitude(conversion, number, word)).append(" ").append(wait));
             };
@@ -189,13 +193,17 @@ void CreateFloorAnimations(Conversion& conversion) {
         if (IsLiquid(sector.FloorTx)) sector.SecondAlt = -kLiquidDepth;
     }
     WriteSharedElevator(conversion, "Creating Sector Floor Animations...", "elevator scroll_floor", kFloorAnimation,
-        [&](int number, const TSECTOR& sector) { return number < CountAnimatable(level) && IsAnimated(sector.FloorTx); });
+                        [&](int number, const TSECTOR& sector) {
+                            return number < CountAnimatable(level) && IsAnimated(sector.FloorTx);
+                        });
 }
 
 void CreateCeilingAnimations(Conversion& conversion) {
     const Level& level = conversion.level;
-    WriteSharedElevator(conversion, "Creating Sector Ceiling Animations...", "elevator scroll_ceiling", kCeilingAnimation,
-        [&](int number, const TSECTOR& sector) { return number < CountAnimatable(level) && IsAnimated(sector.CeilingTx); });
+    WriteSharedElevator(conversion, "Creating Sector Ceiling Animations...", "elevator scroll_ceiling",
+                        kCeilingAnimation, [&](int number, const TSECTOR& sector) {
+                            return number < CountAnimatable(level) && IsAnimated(sector.CeilingTx);
+                        });
 }
 
 }  // namespace df::kelvor

@@ -26,11 +26,14 @@ SectorLocator::SectorLocator(const Level& level) : level_(level) {
     for (int number = 0; number < CountOf(level.SectorList); ++number) {
         const TSECTOR& sector = level.SectorList[number];
         if (sector.Walls.empty() || sector.Walls.size() != sector.Vertices.size()) continue;
-        const auto [left, right] = std::ranges::minmax(sector.Vertices, {}, [](const TVERTEX& v) -> double { return v.X; });
-        const auto [bottom, top] = std::ranges::minmax(sector.Vertices, {}, [](const TVERTEX& v) -> double { return v.Z; });
+        const auto [left, right] =
+            std::ranges::minmax(sector.Vertices, {}, [](const TVERTEX& v) -> double { return v.X; });
+        const auto [bottom, top] =
+            std::ranges::minmax(sector.Vertices, {}, [](const TVERTEX& v) -> double { return v.Z; });
         outlines_.push_back({number, left.X, bottom.Z, right.X, top.Z});
     }
-    std::ranges::stable_sort(outlines_, {}, [](const Outline& box) { return (box.max_x - box.min_x) * (box.max_z - box.min_z); });
+    std::ranges::stable_sort(outlines_, {},
+                             [](const Outline& box) { return (box.max_x - box.min_x) * (box.max_z - box.min_z); });
 }
 
 int SectorLocator::SectorAt(double x, double z) const {

@@ -19,20 +19,11 @@ constexpr auto kFloor = &TSECTOR::FloorAlt;
 constexpr auto kCeiling = &TSECTOR::CeilingAlt;
 
 constexpr AltitudeKeyword kAltitudeKeywords[] = {
-    {"FLO", kFloor, kOwn},
-    {"FL1", kFloor, kOwn, 1},
-    {"SLX", kFloor, kOwn, 4},
-    {"CEI", kCeiling, kOwn},
-    {"LHC", kCeiling, kLowestAbove},
-    {"LH1", kCeiling, kLowestAbove, -1},
-    {"LLC", kCeiling, kLowestBelow},
-    {"HHC", kCeiling, kHighestAbove},
-    {"HLC", kCeiling, kHighestBelow},
-    {"LHF", kFloor, kLowestAbove},
-    {"LLF", kFloor, kLowestBelow},
-    {"HHF", kFloor, kHighestAbove},
-    {"HLF", kFloor, kHighestBelow},
-    {"HL1", kFloor, kHighestBelow, 1},
+    {"FLO", kFloor, kOwn},           {"FL1", kFloor, kOwn, 1},          {"SLX", kFloor, kOwn, 4},
+    {"CEI", kCeiling, kOwn},         {"LHC", kCeiling, kLowestAbove},   {"LH1", kCeiling, kLowestAbove, -1},
+    {"LLC", kCeiling, kLowestBelow}, {"HHC", kCeiling, kHighestAbove},  {"HLC", kCeiling, kHighestBelow},
+    {"LHF", kFloor, kLowestAbove},   {"LLF", kFloor, kLowestBelow},     {"HHF", kFloor, kHighestAbove},
+    {"HLF", kFloor, kHighestBelow},  {"HL1", kFloor, kHighestBelow, 1},
 };
 
 const AltitudeKeyword* FindKeyword(std::string_view word) {
@@ -77,7 +68,8 @@ double StopAltitude(Conversion& conversion, int sector, std::string_view word) {
     if (keyword == nullptr) return LeadingReal(word);
     const TSECTOR& own = conversion.level.SectorList[sector];
     if (const auto found = FindAltitude(conversion.level, own, *keyword)) return *found + keyword->adjustment;
-    conversion.log.Note("WARNING! ", LogName(sector), " has no neighbour for the stop ", word, ", its own altitude is used");
+    conversion.log.Note("WARNING! ", LogName(sector), " has no neighbour for the stop ", word,
+                        ", its own altitude is used");
     return own.*keyword->plane;
 }
 

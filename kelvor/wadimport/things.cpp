@@ -47,13 +47,14 @@ TOB MakeObject(const TWAD_THING& thing, const TDOOM_THING& type, const DoomRefer
     return object;
 }
 
-void ConvertThing(Conversion& conversion, const TWAD_THING& thing, const DoomReference& reference, const SectorLocator& locator) {
+void ConvertThing(Conversion& conversion, const TWAD_THING& thing, const DoomReference& reference,
+                  const SectorLocator& locator) {
     ConversionLog& log = conversion.log;
     const std::optional<TDOOM_THING> type = reference.GetThingType(thing.ThingType, log);
     if (!type || !type->convertible) return;
     if (type->mark == "!") {
-        return log.Note("WARNING! Unconvertible Object (", type->description, ") at [", Fixed(FromDoomUnits(thing.X), 2, 5),
-                        ", ", Fixed(FromDoomUnits(thing.Y), 2, 5), "]");
+        return log.Note("WARNING! Unconvertible Object (", type->description, ") at [",
+                        Fixed(FromDoomUnits(thing.X), 2, 5), ", ", Fixed(FromDoomUnits(thing.Y), 2, 5), "]");
     }
     if ((thing.Options & kMultiplayerOnly) != 0) return;
 
@@ -64,7 +65,8 @@ void ConvertThing(Conversion& conversion, const TWAD_THING& thing, const DoomRef
     level.ObjectList.insert(level.ObjectList.end(), type->count, object);
 
     const std::string number = ZeroFilled(CountOf(level.ObjectList) - 1, 3);
-    if (type->mark == "B") log.Note("WARNING! Object #", number, " (", type->description, ") may be a tag 666/667 Boss");
+    if (type->mark == "B")
+        log.Note("WARNING! Object #", number, " (", type->description, ") may be a tag 666/667 Boss");
     if (type->mark == "L") log.Note("MESSAGE: Object #", number, " is a ", type->description);
 }
 

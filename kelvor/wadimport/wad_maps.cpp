@@ -21,7 +21,8 @@ public:
     MapReader(ByteView file, std::string_view map_name, Progress& progress) : file_(file), progress_(progress) {
         const std::vector<WadEntry> directory = ReadWadDirectory(file);
         const auto marker = std::ranges::find(directory, map_name, &WadEntry::name);
-        if (marker != directory.end()) lumps_.assign(marker + 1, std::find_if(marker + 1, directory.end(), IsMapMarker));
+        if (marker != directory.end())
+            lumps_.assign(marker + 1, std::find_if(marker + 1, directory.end(), IsMapMarker));
     }
 
     template <typename Record>

@@ -1,10 +1,10 @@
 #include "kelvor/mapper/project/new_project.h"
 
 #include "common/base/ini_file.h"
-#include "common/formats/wad.h"
 #include "kelvor/level/gob_file.h"
 #include "kelvor/mapper/project/installation.h"
 #include "kelvor/mapper/project/project.h"
+#include "kelvor/wadimport/wad_maps.h"
 
 namespace df::kelvor {
 namespace {
@@ -100,7 +100,7 @@ private:
     bool PrepareImport() {
         const std::optional<Path> wad = chooser_.WAD();
         if (!wad || !HasExtension(*wad, ".WAD")) return false;
-        if (!HasWadMagic(MappedFile(*wad).View())) throw Error("Invalid WAD file", kCaption);
+        if (!IsWAD(*wad)) throw Error(kInvalidWAD, kCaption);
         project_.wad = *wad;
         CopyTemplates("DOOM");
         SetKey("LEVELPATH", project_.folder.string());

@@ -23,6 +23,7 @@ namespace df::kelvor {
 class PropertyEditors;
 class StatusPanel;
 class TINFWindow;
+class TMapSelectWindow;
 class TNewProjectDialog;
 class TToolsWindow;
 
@@ -207,6 +208,7 @@ private:
     TINFWindow* INFWindow = nullptr;
     TNewProjectDialog* NewProjectDialog = nullptr;  // made on first use; it keeps its choices
     TToolsWindow* ToolsWindow = nullptr;            // likewise
+    TMapSelectWindow* MapSelectWindow = nullptr;    // likewise
 
     StatusPanel* PanelLevelName = nullptr;
     StatusPanel* PanelZoom = nullptr;

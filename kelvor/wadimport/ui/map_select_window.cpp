@@ -103,12 +103,14 @@ QWidget* TMapSelectWindow::MakeButtons() {
     box->button(QDialogButtonBox::Help)->setObjectName("HelpBtn");
     connect(box, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(box, &QDialogButtonBox::helpRequested, this, Command(this, [this] { ShowHelp(this, "kelvor_help_wadconvert"); }));
+    connect(box, &QDialogButtonBox::helpRequested, this,
+            Command(this, [this] { ShowHelp(this, "kelvor_help_wadconvert"); }));
     return box;
 }
 
 void TMapSelectWindow::BrowseForIwad(const QString& file_name, QLineEdit* path) {
-    const FileChoice choice{.title = "Select " + file_name, .filter = file_name + "|" + file_name, .default_extension = "WAD"};
+    const FileChoice choice{
+        .title = "Select " + file_name, .filter = file_name + "|" + file_name, .default_extension = "WAD"};
     if (const std::optional<Path> file = ChooseFileToOpen(this, choice)) path->setText(FromPath(*file));
 }
 
@@ -151,7 +153,8 @@ void TMapSelectWindow::StartFollowers(const ConversionFiles& files) const {
         arguments << FromPath(files.resource_list->filename());
         const QString iwad = (RGIwad->checkedId() == kDoom ? ED_Doom : ED_Doom2)->text();
         if (!iwad.isEmpty()) arguments << FromPath(PathFromText(ToPath(iwad).string()));
-        StartIfPossible([&] { StartProgram(workspace_.settings.ProgramDir / "vostran", arguments, workspace_.edit.ProjectDir); });
+        StartIfPossible(
+            [&] { StartProgram(workspace_.settings.ProgramDir / "vostran", arguments, workspace_.edit.ProjectDir); });
     }
     if (CBShowLog->isChecked() && files.log) StartIfPossible([&] { OpenWithDesktop(*files.log); });
 }

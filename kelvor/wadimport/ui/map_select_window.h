@@ -2,7 +2,6 @@
 
 #include <QDialog>
 
-
 #include "common/base/progress.h"
 #include "kelvor/wadimport/convert_map.h"
 

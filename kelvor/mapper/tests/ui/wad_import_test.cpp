@@ -1,0 +1,83 @@
+#include <gmock/gmock.h>
+
+#include <QListWidget>
+
+#include "common/base/ini_file.h"
+#include "kelvor/level/gob_file.h"
+#include "kelvor/mapper/tests/ui/map_window_fixture.h"
+
+namespace df::kelvor {
+namespace {
+
+class WadImportWindow : public MapWindowTest {
+protected:
+    void NewProject(const QString& name, const Path& wad, std::function<void(QDialog&)> use) {
+        dialogs.Expect<QDialog>([=](QDialog& dialog) {
+            Type(dialog, "EDProjectName", name);
+            Click(dialog, "SourceWAD");
+            Click(dialog, "OKBtn");
+        });
+        dialogs.ChooseFile(wad);
+        dialogs.Expect<QDialog>(std::move(use));
+        Click(window, "SpeedButtonNewProject");
+    }
+
+    static void ChooseFirstMap(QDialog& dialog) {
+        auto& maps = Child<QListWidget>(dialog, "WadDirList");
+        QTest::mouseClick(maps.viewport(), Qt::LeftButton, {}, maps.visualItemRect(maps.item(0)).center());
+    }
+
+    Path home = installation.ProgramDir();
+};
+
+TEST_F(WadImportWindow, AMapIsImportedWithItsGraphicsAndPacked) {
+    const Path wad = FreedoomWad("freedoom2.wad");
+    std::filesystem::create_symlink(BuiltProgram("vostran"), home / "vostran");
+    edit.CurrentLayer = 2;
+    NewProject("hell", wad, [&](QDialog& dialog) {
+        EXPECT_FALSE(Child(dialog, "OkBtn").isEnabled());
+        ChooseFirstMap(dialog);
+        Type(dialog, "ED_Doom2", FromPath(wad));
+        Click(dialog, "CBShowLog");
+        Click(dialog, "OkBtn");
+    });
+    ASSERT_TRUE(level.DOOMLevel);
+    EXPECT_TRUE(window.windowTitle().endsWith("/hell.kvp : SECTORS"));
+    EXPECT_EQ(IniFile::Load(SettingsIni(settings)).ReadString("WAD CONVERSION", "Doom2"), wad);
+    EXPECT_TRUE(FindFile(home / "HELL.LOG"));
+
+    const std::string last_graphic = level.FrameList.back();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FindFile(home / "HELL" / last_graphic).has_value(); }, 120000));
+    dialogs.Answer("Do you want to SAVE", QMessageBox::Yes);
+    Click(window, "SpeedButtonGOBTest");
+    const Path gob = installation.GameDir() / "HELL.GOB";
+    for (const std::string& name : {last_graphic, level.SpriteList.front(), level.TextureList.back()}) {
+        EXPECT_TRUE(ReadGOBEntry(gob, name)) << name;
+    }
+    EXPECT_EQ(ReadGOBEntry(gob, "SECBASE.PAL"), ReadFile(home / "KLVDATA/DOOM.PAL"));
+    EXPECT_THAT(std::string(AsText(ReadGOBEntry(gob, "SECBASE.LEV").value())),
+                testing::HasSubstr(level.TextureList.back()));
+}
+
+TEST_F(WadImportWindow, CancelKeepsTheSettingsAndOkPassesThemAsArguments) {
+    const Path wad = FreedoomWad("freedoom1.wad");
+    WriteScript(home / "vostran", "started");
+    NewProject("a", wad, [](QDialog& dialog) {
+        Type(dialog, "ED_Doom", "dropped");
+        Click(dialog, "CBShowLog");
+        Click(dialog, "CancelBtn");
+    });
+    EXPECT_FALSE(level.LevelLoaded);
+
+    NewProject("b", wad, [](QDialog& dialog) {
+        EXPECT_EQ(Child<QLineEdit>(dialog, "ED_Doom").text(), "");
+        ChooseFirstMap(dialog);
+        Type(dialog, "ED_Doom", "/my games/doom.wad; x");
+        Type(dialog, "ED_VSTSwitches", "/a  /b");
+        Click(dialog, "OkBtn");
+    });
+    EXPECT_THAT(AwaitText(home / "B/started"), testing::StartsWith("[/a][/b][doom_res.lst][/my games/doom.wad; x]"));
+}
+
+}  // namespace
+}  // namespace df::kelvor
