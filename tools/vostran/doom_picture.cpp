@@ -9,20 +9,23 @@ namespace df::vostran {
 namespace {
 
 constexpr int kMostColumns = 500;
+constexpr int kColumnOffsetsAt = 8;
 constexpr int kEndOfColumn = 255;
 constexpr int kFlatSide = 64;
 
 // A lone transparent pixel costs less among the literals than as a run of its own.
 constexpr int kShortestGap = 2;
 
-void DecodePosts(ByteReader posts, const RemapTable& remap, int x, DoomPicture& picture) {
+// Draws the first rows of a column, from row `top` of the picture on.
+void DrawColumn(ByteReader posts, const RemapTable& remap, int x, int top, int rows, Picture& picture) {
+    const int stride = picture.Width();
     for (int y = posts.UInt8(); y != kEndOfColumn; y = posts.UInt8()) {
         const int length = posts.UInt8();
-        const ByteView padded = posts.Take(length + 2);
-        for (int i = 0; i < length && y + i < picture.pixels.Height(); ++i) {
-            picture.pixels.At(x, y + i) = remap[padded[i + 1]];
-            picture.covered.At(x, y + i) = 1;
-        }
+        const std::uint8_t* post = posts.Take(length + 2).data() + 1;  // it has a spare byte at either end
+        const int count = std::min(length, rows - y);
+        if (count <= 0) continue;
+        std::uint8_t* target = &picture.At(x, top + y);
+        for (int i = 0; i < count; ++i) target[i * stride] = remap[post[i]];
     }
 }
 
@@ -37,15 +40,8 @@ DoomPicture DecodePicture(ByteView lump, const RemapTable& remap) {
     ByteReader header(lump);
     const int width = header.Int16();
     const int height = header.Int16();
-    DoomPicture picture{.left_offset = header.Int16(),
-                        .top_offset = header.Int16(),
-                        .pixels = Picture(width, height),
-                        .covered = Picture(width, height)};
-    ByteReader posts(lump);
-    for (int x = 0; x < width; ++x) {
-        posts.Seek(header.Int32());
-        DecodePosts(posts, remap, x, picture);
-    }
+    DoomPicture picture{.left_offset = header.Int16(), .top_offset = header.Int16(), .pixels = Picture(width, height)};
+    DrawPatch(lump, remap, 0, 0, picture.pixels);
     return picture;
 }
 
@@ -55,23 +51,24 @@ Picture DecodeFlat(ByteView lump, const RemapTable& remap) {
     return Remapped(std::move(flat), remap);
 }
 
-void DrawPatch(const DoomPicture& patch, int origin_x, int origin_y, Picture& texture) {
+void DrawPatch(ByteView lump, const RemapTable& remap, int origin_x, int origin_y, Picture& texture) {
+    ByteReader header(lump);
+    const int width = header.Int16();
+    const int height = header.Int16();
+    if (width < 0 || height < 0) throw DamagedData();
+    header.Seek(kColumnOffsetsAt);
     const int top = std::max(origin_y, 0);
-    const int rows = std::min(origin_y + patch.pixels.Height(), texture.Height()) - top;
-    const int first = std::max(-origin_x, 0);
-    const int end = std::min(patch.pixels.Width(), texture.Width() - origin_x);
-    for (int y = 0; y < rows; ++y) {
-        const ByteView pixels = patch.pixels.Row(y);
-        const ByteView covered = patch.covered.Row(y);
-        const std::span<std::uint8_t> row = texture.Row(top + y);
-        for (int x = first; x < end; ++x) {
-            if (covered[x] != 0) row[origin_x + x] = pixels[x];
-        }
+    const int rows = std::min(origin_y + height, texture.Height()) - top;
+    ByteReader posts(lump);
+    for (int x = origin_x; x < origin_x + width; ++x) {
+        posts.Seek(header.Int32());
+        if (x >= 0 && x < texture.Width()) DrawColumn(posts, remap, x, top, rows, texture);
     }
 }
 
-Picture PadHeightToPowerOfTwo(const Picture& picture) {
+Picture PadHeightToPowerOfTwo(Picture picture) {
     if (picture.Empty()) throw DamagedData();
+    if (std::has_single_bit(static_cast<unsigned>(picture.Height()))) return picture;
     Picture padded(picture.Width(), std::bit_ceil(static_cast<unsigned>(picture.Height())));
     for (int y = 0; y < padded.Height(); ++y) {
         std::ranges::copy(picture.Row(y % picture.Height()), padded.Row(y).begin());

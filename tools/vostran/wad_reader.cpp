@@ -60,7 +60,7 @@ Picture TWadReader::LoadFlat(std::string_view name) const {
     return DecodeFlat(WadLump(file_, RequireLump(Range("F_START", "F_END"), name)), remap_);
 }
 
-Picture TWadReader::ComposeTexture(std::string_view name) {
+Picture TWadReader::ComposeTexture(std::string_view name) const {
     const auto found = textures_.find(name);
     if (found == textures_.end()) throw Error("There is no texture " + std::string(name));
     ByteReader definition(found->second);
@@ -73,7 +73,7 @@ Picture TWadReader::ComposeTexture(std::string_view name) {
     for (int patches = definition.UInt16(); patches > 0; --patches) {
         const int x = definition.Int16();
         const int y = definition.Int16();
-        if (const DoomPicture* patch = FindPatch(definition.UInt16())) DrawPatch(*patch, x, y, texture);
+        if (const auto patch = FindPatch(definition.UInt16())) DrawPatch(*patch, remap_, x, y, texture);
         definition.Skip(4);
     }
     return texture;
@@ -123,9 +123,9 @@ void TWadReader::ReadPatchNames(std::ostream& console) {
 
     ByteReader names(TableLump("PNAMES"));
     patches_.emplace(ReadTableCount(names, kWadNameLength));
-    for (Patch& patch : *patches_) {
+    for (const WadEntry*& patch : *patches_) {
         const auto found = lumps.find(ToUpper(names.Name(kWadNameLength)));
-        if (found != lumps.end()) patch.entry = found->second;
+        if (found != lumps.end()) patch = found->second;
     }
 }
 
@@ -139,13 +139,13 @@ void TWadReader::ReadTextureLump(ByteView lump) {
     }
 }
 
-const DoomPicture* TWadReader::FindPatch(int number) {
-    if (!patches_) return nullptr;
-    Patch* patch = ItemAt(*patches_, number);
-    if (patch == nullptr) throw DamagedData();
-    if (patch->entry == nullptr || IsTooWide(WadLump(file_, *patch->entry))) return nullptr;
-    if (!patch->decoded) patch->decoded = LoadPicture(*patch->entry);
-    return &*patch->decoded;
+std::optional<ByteView> TWadReader::FindPatch(int number) const {
+    if (!patches_) return std::nullopt;
+    if (!HasIndex(*patches_, number)) throw DamagedData();
+    const WadEntry* entry = (*patches_)[number];
+    if (entry == nullptr) return std::nullopt;
+    const ByteView lump = WadLump(file_, *entry);
+    return IsTooWide(lump) ? std::nullopt : std::optional(lump);
 }
 
 }  // namespace df::vostran

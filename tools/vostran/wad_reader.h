@@ -20,7 +20,7 @@ public:
     TWadReader(ByteView file, std::ostream& console);
 
     Picture LoadFlat(std::string_view name) const;
-    Picture ComposeTexture(std::string_view name);
+    Picture ComposeTexture(std::string_view name) const;
     // The first lump of that name, wherever it lies.
     DoomPicture LoadFrame(std::string_view name) const;
     DoomPicture LoadPicture(const WadEntry& entry) const;
@@ -31,11 +31,6 @@ public:
 private:
     using Entries = std::span<const WadEntry>;
 
-    struct Patch {
-        const WadEntry* entry = nullptr;
-        std::optional<DoomPicture> decoded;
-    };
-
     Entries Range(std::string_view start_marker, std::string_view end_marker) const;
     // Empty when the lump is missing or leaves the file.
     ByteView TableLump(std::string_view name) const;
@@ -43,13 +38,13 @@ private:
     void LoadPalette(std::ostream& console);
     void ReadPatchNames(std::ostream& console);
     void ReadTextureLump(ByteView lump);
-    // Null for a patch that is left out of its textures.
-    const DoomPicture* FindPatch(int number);
+    // Nothing for a patch that is left out of its textures.
+    std::optional<ByteView> FindPatch(int number) const;
 
     ByteView file_;
     std::vector<WadEntry> directory_;
     RemapTable remap_ = kIdentityRemap;
-    std::optional<std::vector<Patch>> patches_;
+    std::optional<std::vector<const WadEntry*>> patches_;    // null for a name that no patch bears
     std::map<std::string, ByteView, std::less<>> textures_;  // from the definition to the end of its lump
 };
 
