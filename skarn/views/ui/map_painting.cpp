@@ -11,7 +11,7 @@ namespace df::skarn {
 namespace {
 
 // A printer's own dots would make lines and marks too fine to see.
-constexpr double kPrintedPixelsPerInch = 192;
+constexpr double kPrintedPixelsPerInch = 96;
 
 QColor ToColor(MapColor color) {
     return {color.red, color.green, color.blue};
