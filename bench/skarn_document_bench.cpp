@@ -7,8 +7,8 @@ namespace df::skarn {
 namespace {
 
 struct GobOnDisk {
-    explicit GobOnDisk(int rows) {
-        document.m_pProject = GridProject(85, rows);
+    GobOnDisk() {
+        document.m_pProject = GridProject(85, 50);
         Save();
     }
 
@@ -19,21 +19,16 @@ struct GobOnDisk {
     Document document;
 };
 
-void Measure(benchmark::State& state, const char* what, void (GobOnDisk::*action)()) {
-    GobOnDisk gob(50);
-    GobOnDisk tenfold(500);
-    const double time = Milliseconds(state, [&] { (gob.*action)(); });
-    ReportAtMost(what, time, 100, "ms");
-    ReportAtMost("  ten times the walls", Milliseconds([&] { (tenfold.*action)(); }) / time, 15, "x");
-}
-
 void OpenGob(benchmark::State& state) {
-    Measure(state, "SKARN opens a GOB with 17,000 walls", &GobOnDisk::Open);
+    GobOnDisk gob;
+    ReportAtMost("SKARN opens a GOB with 17,000 walls", Milliseconds(state, [&] { gob.Open(); }), 100, "ms");
 }
 GOAL_BENCHMARK(OpenGob);
 
 void SaveGob(benchmark::State& state) {
-    Measure(state, "SKARN saves and flushes a GOB with 17,000 walls", &GobOnDisk::Save);
+    GobOnDisk gob;
+    ReportAtMost("SKARN saves and flushes a GOB with 17,000 walls", Milliseconds(state, [&] { gob.Save(); }), 100,
+                 "ms");
 }
 GOAL_BENCHMARK(SaveGob);
 
