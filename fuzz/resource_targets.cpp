@@ -1,0 +1,96 @@
+#include "common/formats/bm.h"
+#include "common/formats/bmp.h"
+#include "common/formats/delt.h"
+#include "common/formats/lfd.h"
+#include "common/formats/voc.h"
+#include "fuzz/target.h"
+#include "kelvor/level/gob_file.h"
+#include "kelvor/toolkit/containers/lfd_file.h"
+#include "kelvor/toolkit/viewer/renderers.h"
+#include "skarn/preview/resource_preview.h"
+
+namespace df::fuzz {
+namespace {
+
+Picture SmallPicture() {
+    Picture picture(6, 4);
+    for (int x = 1; x < 6; ++x) picture.At(x, 1) = picture.At(x / 2, 2) = 7;
+    return picture;
+}
+
+Bytes SmallDelt() {
+    return WriteDelt({.picture = SmallPicture()});
+}
+
+void PreviewInSkarn(std::string_view extension, ByteView input) {
+    skarn::CDataProject project;
+    skarn::AppState app;
+    skarn::CResourcePreview preview(project, app);
+    preview.m_bAllFrames = true;
+    preview.LoadBytes(extension, "a", input);
+    preview.m_p3do.GetBounds();
+}
+
+// In the viewers of both editors.
+void ViewPicture(std::string_view extension, kelvor::Rendering (*display)(const kelvor::ResourceName&, const Palette&),
+                 ByteView input) {
+    PreviewInSkarn(extension, input);
+    display({AsFile(input, "picture")}, {});
+}
+
+void ViewDelt(ByteView input, int frame) {
+    kelvor::DisplayDELT(AsFile(input, "picture"), {}, frame);
+}
+
+void ReadContainer(const kelvor::ContainerFormat& format, ByteView input) {
+    for (const kelvor::ContainerEntry& entry : format.Read(input)) {
+        format.FileOfKey(entry.key);
+        ToBytes(entry.data);
+    }
+}
+
+void ReadGob(ByteView input) {
+    ReadContainer(kelvor::GobFormat(), input);
+    skarn::CDataProject::ReadGob(input).WriteGob(skarn::kVersionText);
+}
+
+void ReadPalettes(ByteView input) {
+    WritePltt(ReadPltt(input));
+    WithContrast(ReadPal(input), 9);
+    ReadCmp(input);
+}
+
+std::vector<Bytes> SmallBms() {
+    const BmImage image = MakeBmImage(SmallPicture(), kBmOpaque);
+    return {WriteBm(image), WriteMultipleBm({.images = {image, image}})};
+}
+
+std::vector<Bytes> SmallGobs() {
+    const GobItem items[] = {{"A.LEV", AsBytes("LEV 2.1\n")}, {"A.INF", AsBytes("INF 1.0\n")}, {"B.LEV", {}}};
+    return {WriteGob(items)};
+}
+
+using Seeds = std::vector<Bytes>;
+
+}  // namespace
+
+std::vector<Target> ResourceTargets() {
+    const auto models = [] { return SampleFiles(".3DO"); };
+    return {
+        {"gob", ReadGob, SmallGobs},
+        {"lfd", [](ByteView input) { ReadContainer(kelvor::LfdFormat(), input); },
+         [] { return Seeds{WriteLfd({.resources = {{"TEXT", "a", AsBytes("abc")}, {"ME??", "b", {}}}})}; }},
+        {"bm", [](ByteView input) { ViewPicture(".bm", kelvor::DisplayBM, input); }, SmallBms},
+        {"fme", [](ByteView input) { ViewPicture(".fme", kelvor::DisplayFME, input); }, [] { return SampleFiles(".FME"); }},
+        {"wax", [](ByteView input) { ViewPicture(".wax", kelvor::DisplayWAX, input); }, [] { return Seeds{SampleFiles(".WAX").front()}; }},
+        {"delt", [](ByteView input) { ViewDelt(input, kelvor::kSingleDelt); }, [] { return Seeds{SmallDelt()}; }},
+        {"anim", [](ByteView input) { ViewDelt(input, 1); }, [] { return Seeds{WriteAnim(Seeds{SmallDelt(), SmallDelt()})}; }},
+        {"palettes", ReadPalettes, [] { return SampleFiles(".CMP"); }},
+        {"bmp", [](ByteView input) { ReadBmp(input); }, [] { return Seeds{WriteBmp(SmallPicture(), {})}; }},
+        {"voc", [](ByteView input) { skarn::ConvertVocToWav(input); }, [] { return Seeds{WriteVoc({.samples = Bytes(20, 128)})}; }},
+        {"kelvor_3do", [](ByteView input) { kelvor::Display3DO({AsFile(input, "model")}); }, models},
+        {"skarn_3do", [](ByteView input) { PreviewInSkarn(".3do", input); }, models},
+    };
+}
+
+}  // namespace df::fuzz
