@@ -1,7 +1,9 @@
 // One libFuzzer program for all targets. Its own options begin with "--", which libFuzzer passes over:
 //   --list   --target=NAME   --seed-into=FOLDER
 
+#include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <iostream>
 
 #include "common/base/files.h"
@@ -13,8 +15,9 @@ namespace df::fuzz {
 namespace {
 
 std::vector<Target> AllTargets() {
-    std::vector<Target> targets = LevelTargets();
-    for (const Target& target : ResourceTargets()) targets.push_back(target);
+    std::vector<Target> targets;
+    for (const auto group : {LevelTargets, ResourceTargets, WadTargets})
+        std::ranges::copy(group(), std::back_inserter(targets));
     return targets;
 }
 
@@ -52,7 +55,8 @@ void Start(std::span<char*> arguments) {
 
 std::vector<Bytes> SampleFiles(std::string_view extension) {
     std::vector<Bytes> files;
-    for (const auto group : {sample::Textures, sample::SpritesAndFrames, sample::Models, sample::Sounds, sample::LevelFiles}) {
+    for (const auto group :
+         {sample::Textures, sample::SpritesAndFrames, sample::Models, sample::Sounds, sample::LevelFiles}) {
         for (sample::Resource& resource : group()) {
             if (HasExtension(resource.name, extension)) files.push_back(std::move(resource.data));
         }
@@ -74,10 +78,13 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::clock_t start = std::clock();
     try {
         df::fuzz::ChosenTarget().read({data, size});
     } catch (const df::Error&) {
         // Refusing is what a reader should do with most of these.
     }
-    return 0;
+    // A few bytes can describe a huge picture. Such an input is tried, but not bred from, or it would take all the
+    // time.
+    return std::clock() - start > df::fuzz::ChosenTarget().patience_ms * CLOCKS_PER_SEC / 1000 ? -1 : 0;
 }

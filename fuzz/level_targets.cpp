@@ -4,15 +4,18 @@
 #include "common/formats/gob.h"
 #include "fuzz/target.h"
 #include "kelvor/editing/checks.h"
+#include "kelvor/editors/inf/inf_text.h"
 #include "kelvor/level/inf_file.h"
 #include "kelvor/level/lev_file.h"
 #include "kelvor/level/o_file.h"
 #include "kelvor/level/queries.h"
 #include "kelvor/mapper/drawing/map_painter.h"
+#include "kelvor/mapper/project/project.h"
 #include "skarn/document/document_file.h"
 #include "skarn/perspective/level_scene.h"
 #include "skarn/views/geometry/object_sectors.h"
 #include "skarn/views/map/picture.h"
+#include "tests/support/scripted_prompter.h"
 #include "tools/driftvex/vue_track.h"
 
 namespace df::fuzz {
@@ -65,16 +68,18 @@ struct LevelTexts {
 // Open, check, draw, click and save; what was saved has to open again.
 void UseInKelvor(const LevelTexts& texts) {
     using namespace kelvor;
-    Workspace workspace{.edit = {.MapWidth = 48, .MapHeight = 48, .ScreenCenterX = 24, .ScreenCenterY = 24, .ShowShadow = true}};
+    Workspace workspace{
+        .edit = {.MapWidth = 48, .MapHeight = 48, .ScreenCenterX = 24, .ScreenCenterY = 24, .ShowShadow = true}};
     auto& [level, edit, settings] = workspace;
     Progress unseen;
     ParseLEV(texts.lev, level, unseen);
     ParseO(texts.objects, {}, level, unseen);
-    ParseINF(texts.inf, level, unseen);
     ConsistencyReport(level, unseen);
     Canvas canvas;
-    for (const auto& [mode, colouring] : {std::pair(Mode::kSectors, Colouring::kLights), {Mode::kWalls, Colouring::kDamage},
-                                          {Mode::kVertices, Colouring::kNormal}, {Mode::kObjects, Colouring::kNormal}}) {
+    for (const auto& [mode, colouring] : {std::pair(Mode::kSectors, Colouring::kLights),
+                                          {Mode::kWalls, Colouring::kDamage},
+                                          {Mode::kVertices, Colouring::kNormal},
+                                          {Mode::kObjects, Colouring::kNormal}}) {
         edit.MapMode = mode;
         edit.MapType = colouring;
         MapPaint(canvas, workspace);
@@ -86,6 +91,29 @@ void UseInKelvor(const LevelTexts& texts) {
     } catch (const Error& error) {
         throw std::logic_error(error.what());
     }
+}
+
+void EditInfInKelvor(ByteView input) {
+    std::vector<kelvor::DubiousLine> dubious;
+    kelvor::InfText inf = kelvor::ParseInfText(AsText(input), dubious);
+    for (int entry = 0; entry < CountOf(inf.entries); ++entry)
+        StoreInfEntry(inf, entry, inf.entries[entry].lines, dubious);
+    SetInfItemsCount(inf, 1);
+    FormatInfText(inf);
+
+    kelvor::Level level;
+    Progress unseen;
+    ParseLEV(kSmallLev, level, unseen);
+    ParseINF(AsText(input), level, unseen);
+}
+
+void OpenKelvorProject(ByteView input) {
+    [[maybe_unused]] static const Path level_files[] = {AsFile(AsBytes(kSmallLev), "A.LEV"),
+                                                        AsFile(AsBytes(kSmallO), "A.O")};
+    kelvor::Workspace workspace;
+    ScriptedPrompter user;
+    Progress unseen;
+    LoadProject(AsFile(input, "A.KVP"), workspace, user, unseen);
 }
 
 void ShowInSkarn(skarn::Document& document) {
@@ -106,7 +134,10 @@ void ShowInSkarn(skarn::Document& document) {
 void UseInSkarn(const LevelTexts& texts) {
     // One plain picture of one pixel, so that the perspective has something to cover the walls with.
     static const Bytes texture = WriteBm(MakeBmImage(Picture(1, 1, 1), kBmOpaque));
-    const GobItem items[] = {{"A.LEV", AsBytes(texts.lev)}, {"A.O", AsBytes(texts.objects)}, {"A.INF", AsBytes(texts.inf)}, {"IF3.BM", texture}};
+    const GobItem items[] = {{"A.LEV", AsBytes(texts.lev)},
+                             {"A.O", AsBytes(texts.objects)},
+                             {"A.INF", AsBytes(texts.inf)},
+                             {"IF3.BM", texture}};
     skarn::Document document;
     document.m_pProject = skarn::CDataProject::ReadGob(WriteGob(items));
     ShowInSkarn(document);
@@ -135,7 +166,8 @@ std::vector<Bytes> SkarnProjects() {
 void EditIni(ByteView input) {
     IniFile ini(AsText(input));
     for (const std::string& section : ini.SectionNames()) {
-        for (const std::string& key : ini.Keys(section)) ini.WriteInteger(section, key, ini.ReadInteger(section, key, 0));
+        for (const std::string& key : ini.Keys(section))
+            ini.WriteInteger(section, key, ini.ReadInteger(section, key, 0));
         ini.WriteString(section, "new", "value");
     }
     ini.EraseSection("WINDOWS");
@@ -155,13 +187,18 @@ std::vector<Target> LevelTargets() {
     return {
         {"kelvor_lev", [](ByteView input) { UseInKelvor({.lev = AsText(input)}); }, levs},
         {"kelvor_o", [](ByteView input) { UseInKelvor({.objects = AsText(input)}); }, objects},
-        {"kelvor_inf", [](ByteView input) { UseInKelvor({.inf = AsText(input)}); }, infs},
+        {"kelvor_inf", EditInfInKelvor, infs},
+        {"kelvor_project", OpenKelvorProject,
+         [] { return Text("[KELVOR Project]\nDIRECTORY=.\nLEVELNAME=A\nBACKUPNUM=3\nDOOM=1\n"); }},
         {"skarn_lev", [](ByteView input) { UseInSkarn({.lev = AsText(input)}); }, levs},
         {"skarn_o", [](ByteView input) { UseInSkarn({.objects = AsText(input)}); }, objects},
         {"skarn_inf", [](ByteView input) { UseInSkarn({.inf = AsText(input)}); }, infs},
         {"skarn_project", OpenSkarnProject, SkarnProjects},
         {"ini", EditIni, [] { return Text("; note\n[WINDOWS]\nSector Editor  X=0x10\n\n[A]\nb=c\n"); }},
-        {"vue", [](ByteView input) { driftvex::DriftTrack(AsText(input), "ship", {1, 2, 3}); },
+        {"vue",
+         [](ByteView input) {
+             driftvex::DriftTrack(AsText(input), "ship", {1, 2, 3});
+         },
          [] { return Text("vue 1\nframe 0\ntransform \"ship\" 1 0 0 0 1 0 0 0 1 5 6 7\n"); }},
     };
 }

@@ -79,15 +79,23 @@ std::vector<Target> ResourceTargets() {
     return {
         {"gob", ReadGob, SmallGobs},
         {"lfd", [](ByteView input) { ReadContainer(kelvor::LfdFormat(), input); },
-         [] { return Seeds{WriteLfd({.resources = {{"TEXT", "a", AsBytes("abc")}, {"ME??", "b", {}}}})}; }},
+         [] {
+             return Seeds{WriteLfd({.resources = {{"TEXT", "a", AsBytes("abc")}, {"ME??", "b", {}}}})};
+         }},
         {"bm", [](ByteView input) { ViewPicture(".bm", kelvor::DisplayBM, input); }, SmallBms},
-        {"fme", [](ByteView input) { ViewPicture(".fme", kelvor::DisplayFME, input); }, [] { return SampleFiles(".FME"); }},
-        {"wax", [](ByteView input) { ViewPicture(".wax", kelvor::DisplayWAX, input); }, [] { return Seeds{SampleFiles(".WAX").front()}; }},
+        {"fme", [](ByteView input) { ViewPicture(".fme", kelvor::DisplayFME, input); },
+         [] { return SampleFiles(".FME"); }},
+        {"wax", [](ByteView input) { ViewPicture(".wax", kelvor::DisplayWAX, input); },
+         [] { return Seeds{SampleFiles(".WAX").front()}; }},
         {"delt", [](ByteView input) { ViewDelt(input, kelvor::kSingleDelt); }, [] { return Seeds{SmallDelt()}; }},
-        {"anim", [](ByteView input) { ViewDelt(input, 1); }, [] { return Seeds{WriteAnim(Seeds{SmallDelt(), SmallDelt()})}; }},
+        {"anim", [](ByteView input) { ViewDelt(input, 1); },
+         [] {
+             return Seeds{WriteAnim(Seeds{SmallDelt(), SmallDelt()})};
+         }},
         {"palettes", ReadPalettes, [] { return SampleFiles(".CMP"); }},
         {"bmp", [](ByteView input) { ReadBmp(input); }, [] { return Seeds{WriteBmp(SmallPicture(), {})}; }},
-        {"voc", [](ByteView input) { skarn::ConvertVocToWav(input); }, [] { return Seeds{WriteVoc({.samples = Bytes(20, 128)})}; }},
+        {"voc", [](ByteView input) { skarn::ConvertVocToWav(input); },
+         [] { return Seeds{WriteVoc({.samples = Bytes(20, 128)})}; }},
         {"kelvor_3do", [](ByteView input) { kelvor::Display3DO({AsFile(input, "model")}); }, models},
         {"skarn_3do", [](ByteView input) { PreviewInSkarn(".3do", input); }, models},
     };

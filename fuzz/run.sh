@@ -24,6 +24,9 @@ fuzz() {
     fi
 }
 export -f fuzz
+[[ ! -w /dev/shm ]] || export TMPDIR=/dev/shm
+# Recording where each block was allocated costs more than the readers do.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-malloc_context_size=0:quarantine_size_mb=16}
 
 inputs=${1:-1000000}
 targets=("${@:2}")

@@ -14,10 +14,12 @@ struct Target {
     std::string_view name;
     void (*read)(ByteView input);
     std::vector<Bytes> (*seeds)();  // sound inputs to start from
+    int patience_ms = 5;            // for one input, several times what a seed takes
 };
 
 std::vector<Target> LevelTargets();
 std::vector<Target> ResourceTargets();
+std::vector<Target> WadTargets();
 
 // The stand-in game's files with that extension.
 std::vector<Bytes> SampleFiles(std::string_view extension);
