@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "skarn/perspective/tests/textured_level.h"
+#include "tests/support/skarn/textured_level.h"
 
 namespace df::skarn {
 namespace {
