@@ -80,10 +80,10 @@ void TextureCache::DropIfStale() {
 }
 
 TextureRef TextureCache::GetTexture(std::string_view extension, std::string_view name, int view) {
-    const std::pair key(ToLower(name), view);
+    const std::tuple key(std::string(extension), ToLower(name), view);
     if (const auto found = items_.find(key); found != items_.end()) return found->second;
 
-    TextureRef item = LoadTextureItem(extension, key.first, view);
+    TextureRef item = LoadTextureItem(extension, ToLower(name), view);
     if (item) items_.emplace(key, item);
     return item;
 }

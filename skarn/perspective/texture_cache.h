@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
+#include <tuple>
 #include <vector>
 
 #include "skarn/preview/resource_preview.h"
@@ -57,7 +57,7 @@ private:
     AppState& app_;
     Palette palette_{};
     std::vector<std::size_t> source_hashes_;
-    std::map<std::pair<std::string, int>, TextureRef> items_;
+    std::map<std::tuple<std::string, std::string, int>, TextureRef> items_;  // by kind, name and view
 };
 
 }  // namespace df::skarn
