@@ -50,7 +50,10 @@ void MeasureTurn(benchmark::State& state, CSkarnDoc& document, const std::string
     view.show();
     view.resize(view.size() - view.viewport()->size() + QSize(1280, 800));
     if (!QTest::qWaitForWindowExposed(&view)) throw Error("The view did not appear");
+    const QImage unturned = view.viewport()->grab().toImage();
+    QTest::keyClick(&view, Qt::Key_Left, Qt::AltModifier);
     const QImage first = view.viewport()->grab().toImage();
+    if (first == unturned) throw Error("The perspective shows nothing that turns");
     document.m_pProject = {};
 
     const double turn = Milliseconds(state, [&] {

@@ -17,6 +17,11 @@ void FailOnDefects(QtMsgType, const QMessageLogContext&, const QString& message)
 
 }  // namespace
 
+// Keeps the OpenGL driver loaded to the end. Once it is gone, the leak check takes what its globals held for lost.
+extern "C" int dlclose(void*) noexcept {
+    return 0;
+}
+
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
 
