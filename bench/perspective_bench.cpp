@@ -7,11 +7,11 @@
 #include "kelvor/level/lev_file.h"
 #include "kelvor/level/o_file.h"
 #include "kelvor/wadimport/convert_map.h"
-#include "tests/support/skarn/textured_level.h"
 #include "skarn/views/ui/skarn_view.h"
 #include "tests/support/locations.h"
 #include "tests/support/process.h"
 #include "tests/support/scripted_prompter.h"
+#include "tests/support/skarn/textured_level.h"
 
 namespace df::skarn {
 namespace {

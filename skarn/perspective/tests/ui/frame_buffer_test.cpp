@@ -2,9 +2,9 @@
 
 #include "skarn/perspective/camera.h"
 #include "skarn/perspective/level_scene.h"
-#include "tests/support/skarn/textured_level.h"
 #include "skarn/perspective/ui/gl_preview_widget.h"
 #include "skarn/perspective/ui/scene_renderer.h"
+#include "tests/support/skarn/textured_level.h"
 #include "tests/support/ui/driver.h"
 
 namespace df::skarn {

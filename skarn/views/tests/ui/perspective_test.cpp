@@ -28,7 +28,9 @@ protected:
         return false;
     }
 
-    QString CameraTexts() const { return QStringList{Status("MODE"), Status("SECTOR"), Status("X"), Status("Z")}.join(", "); }
+    QString CameraTexts() const {
+        return QStringList{Status("MODE"), Status("SECTOR"), Status("X"), Status("Z")}.join(", ");
+    }
 };
 
 TEST_F(PerspectiveView, KeysAndScrollBarsMoveTheCameraOnceForAllViews) {
