@@ -1,3 +1,4 @@
+#include "common/formats/wad.h"
 #include "kelvor/editing/checks.h"
 #include "kelvor/level/inf_file.h"
 #include "kelvor/level/lev_file.h"
@@ -8,6 +9,39 @@
 namespace df::kelvor {
 namespace {
 
+// Finds the floor under a point as DOOM does, by the map's BSP tree, which the importer never reads.
+class NodeTree {
+public:
+    NodeTree(const Path& wad, const std::string& map_name) : file_(wad), directory_(ReadWadDirectory(file_.View())) {
+        directory_.erase(directory_.begin(), std::ranges::find(directory_, map_name, &WadEntry::name));
+    }
+
+    int FloorAt(double x, double y) const {
+        constexpr int kLeaf = 0x8000;
+        int node = Find("NODES").size / 28 - 1;
+        while ((node & kLeaf) == 0) {
+            const auto field = [&](int word) { return static_cast<std::int16_t>(Word("NODES", 14, node, word)); };
+            const bool left = (y - field(1)) * field(2) >= (x - field(0)) * field(3);
+            node = Word("NODES", 14, node, left ? 13 : 12);
+        }
+        const int seg = Word("SSECTORS", 2, node - kLeaf, 1);
+        const int sidedef = Word("LINEDEFS", 7, Word("SEGS", 6, seg, 3), 5 + Word("SEGS", 6, seg, 4));
+        return static_cast<std::int16_t>(Word("SECTORS", 13, Word("SIDEDEFS", 15, sidedef, 14), 0));
+    }
+
+private:
+    const WadEntry& Find(std::string_view lump) const { return *std::ranges::find(directory_, lump, &WadEntry::name); }
+
+    int Word(std::string_view lump, int record_words, int record, int word) const {
+        ByteReader reader(WadLump(file_.View(), Find(lump)));
+        reader.Seek(2 * (record * record_words + word));
+        return reader.UInt16();
+    }
+
+    MappedFile file_;
+    std::vector<WadEntry> directory_;
+};
+
 class FreedoomMap : public ImportTest, public testing::WithParamInterface<std::string> {
 protected:
     void ExpectOnlyExtensionsUnknown() {
@@ -16,6 +50,19 @@ protected:
             const int action = RequireInt(SplitWords(text).back());
             EXPECT_TRUE(action == 78 || action == 85 || action > 141) << text;
         }
+    }
+
+    // On a line between two sectors either is right, so the points just beside the object count too.
+    Lines ObjectsOffDoomsFloors(const NodeTree& tree) {
+        const std::pair<double, double> beside[] = {{0.1, 0.03}, {-0.1, -0.03}, {0.03, -0.1}, {-0.03, 0.1}};
+        Lines misplaced;
+        for (const TOB& object : level.ObjectList) {
+            const auto on_floor = [&](const std::pair<double, double>& step) {
+                return tree.FloorAt(8 * object.X + step.first, 8 * object.Z + step.second) == 8 * object.Y;
+            };
+            if (object.Sec == kNone || std::ranges::none_of(beside, on_floor)) misplaced.push_back(object.DataName);
+        }
+        return misplaced;
     }
 
     void ExpectINFNamesExist(const Level& saved) {
@@ -43,6 +90,9 @@ TEST_P(FreedoomMap, ImportsSavesReloadsAndFindsItsGraphics) {
     const Path wad = FreedoomWad(GetParam().starts_with('E') ? "freedoom1.wad" : "freedoom2.wad");
     Import(wad, GetParam());
     ExpectOnlyExtensionsUnknown();
+    // One stands in a sector made only of lines within itself, which gets no area; the other far outside its map.
+    std::map<std::string, Lines> strays = {{"E1M6", {"SPOS.WAX"}}, {"E3M7", {"HEAD.WAX"}}};
+    EXPECT_EQ(ObjectsOffDoomsFloors(NodeTree(wad, GetParam())), strays[GetParam()]);
 
     Level saved;
     ParseLEV(FormatLEV(level, progress), saved, progress);
@@ -53,8 +103,6 @@ TEST_P(FreedoomMap, ImportsSavesReloadsAndFindsItsGraphics) {
     ASSERT_EQ(saved.ObjectList.size(), level.ObjectList.size());
     ExpectINFNamesExist(saved);
 
-    // The files do not say where an object lies, and the search for that is no concern here.
-    saved.ObjectList = level.ObjectList;
     for (const ReportLine& line : ConsistencyReport(saved, progress)) {
         if (line.item) {
             EXPECT_NE(line.item->mode, Mode::kWalls) << line.text;
