@@ -46,6 +46,10 @@ struct AppState : Settings {
     Path program_dir;
     CGameCatalog m_catalog{*this};
     Bytes m_pClipboard;  // of the last Copy or Cut
+
+    // The texture that the panes previewed last. That of a wall counts MID, TOP, BOT, SIGN from 0.
+    bool s_bPreviewFloor = true;
+    int s_nWallPreviewTexture = 0;
 };
 
 }  // namespace df::skarn

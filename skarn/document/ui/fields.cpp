@@ -7,15 +7,12 @@
 #include "common/desktop/qt_text.h"
 
 namespace df::skarn {
-namespace {
 
-[[noreturn]] void Refuse(QLineEdit* field, const std::string& message) {
+void Refuse(QLineEdit* field, const std::string& message) {
     field->setFocus();
     field->selectAll();
     throw Error(message);
 }
-
-}  // namespace
 
 void ShowInt(QLineEdit* field, int value) {
     ShowText(field, Decimal(value));

@@ -12,6 +12,8 @@ void ShowInt(QLineEdit* field, int value);
 void ShowReal(QLineEdit* field, double value);
 void ShowText(QLineEdit* field, std::string_view text);
 
+[[noreturn]] void Refuse(QLineEdit* field, const std::string& message);
+
 int ReadInt(QLineEdit* field);
 int ReadInt(QLineEdit* field, int lowest, int highest);
 double ReadReal(QLineEdit* field);

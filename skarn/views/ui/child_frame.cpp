@@ -5,6 +5,10 @@
 #include <QKeyEvent>
 
 #include "common/desktop/controls.h"
+#include "skarn/panes/ui/object_pane.h"
+#include "skarn/panes/ui/sector_pane.h"
+#include "skarn/panes/ui/vertex_pane.h"
+#include "skarn/panes/ui/wall_pane.h"
 
 namespace df::skarn {
 namespace {
@@ -94,6 +98,13 @@ void CChildFrame::OnEditProperties() {
 }
 
 QWidget* CChildFrame::CreatePane() {
+    switch (m_pDoc.m_nEditMode) {
+        case EditMode::kSector: return new CSectorPane(m_pDoc, this);
+        case EditMode::kWall: return new CWallPane(m_pDoc, this);
+        case EditMode::kVertex: return new CVertexPane(m_pDoc, this);
+        case EditMode::kObject: return new CObjectPane(m_pDoc, this);
+        case EditMode::kPerspective: break;
+    }
     return nullptr;
 }
 
