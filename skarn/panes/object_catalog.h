@@ -7,8 +7,8 @@
 namespace df::skarn {
 
 inline constexpr const char* kObjectCategories[] = {
-    "Player and Safe", "Keys and Goals", "Bosses", "Imperial Troops", "Monsters", "Robots and Traps",
-    "Weapons and Ammunition", "Powerups", "Light Sources", "Decoratives"};
+    "Player and Safe",  "Keys and Goals",         "Bosses",   "Imperial Troops", "Monsters",
+    "Robots and Traps", "Weapons and Ammunition", "Powerups", "Light Sources",   "Decoratives"};
 
 struct CObjectCatalogEntry {
     int m_nCategory = 0;

@@ -16,7 +16,7 @@ struct ObjectClass {
     std::string_view extension;  // empty for a class without a resource
 };
 
-inline constexpr ObjectClass kObjectClasses[] = {{"Spirit", ""},       {"Safe", ""},  {"Sprite", kSpriteExt},
+inline constexpr ObjectClass kObjectClasses[] = {{"Spirit", ""},       {"Safe", ""},    {"Sprite", kSpriteExt},
                                                  {"Frame", kFrameExt}, {"3D", k3doExt}, {"Sound", kSoundExt}};
 
 // These give an index into kObjectClasses; the first -1 for an unknown class.

@@ -32,8 +32,9 @@ TEST(DefaultLogics, CoverTheCatalogueButForPlainPictures) {
 }
 
 TEST(SequenceText, KeepsEveryLineHoweverItIsTyped) {
-    EXPECT_EQ(ParseSequence({"logic: item shield", "", " eye\ttrue ", "radius:0", "pause", "vue:\ta.vue\t\"b\""}),
-              (Sequence{{"LOGIC", "ITEM SHIELD"}, {"EYE", "TRUE"}, {"RADIUS", "0"}, {"PAUSE", ""}, {"VUE", "A.VUE\t\"B\""}}));
+    EXPECT_EQ(
+        ParseSequence({"logic: item shield", "", " eye\ttrue ", "radius:0", "pause", "vue:\ta.vue\t\"b\""}),
+        (Sequence{{"LOGIC", "ITEM SHIELD"}, {"EYE", "TRUE"}, {"RADIUS", "0"}, {"PAUSE", ""}, {"VUE", "A.VUE\t\"B\""}}));
 }
 
 TEST(SequenceText, RefusesLinesThatWouldBreakTheObjectFile) {

@@ -15,9 +15,52 @@ namespace df::skarn {
 namespace {
 
 // In the order of the bits.
-constexpr const char* kSectorBits[] = {"Exterior - No ceiling (Sky)", "Door", "Shot Reflextion / Mag. Seal", "Exterior Adjoin", "Ice Floor (Skating)", "Snow Floor", "Exploding Wall/Door", "Exterior - No Floor (Pit)", "Exterior Floor Adjoin", "Crushing Sector", "No Wall Draw (Horizon)", "Low Damage", "High Damage (both => Gas", "No smart object reaction", "Smart object reaction", "Subsector", "Safe Sector", "Rendered (do not use)", "Player (do not use)", "Secret Sector",};
-constexpr const char* kWallBits[] = {"Adjoining Mid Texture", "Illuminated Sign", "Flip Texture horizontally", "Elevation can change wall light", "Wall Texture anchored", "Wall morph with Sector", "Allow scroll top Texture", "Allow scroll mid Texture", "Allow scroll bot Texture", "Allow scroll sign Texture", "Hide on Map", "Show on Map", "Sign anchored", "Wall damages player", "Show as ledge on Map", "Show as door on Map",};
-constexpr const char* kWallFlag3Bits[] = {"Cannot always walk", "Cannot walk through wall", "Fence - Keep enemies in", "Cannot fire through wall",};
+constexpr const char* kSectorBits[] = {
+    "Exterior - No ceiling (Sky)",
+    "Door",
+    "Shot Reflextion / Mag. Seal",
+    "Exterior Adjoin",
+    "Ice Floor (Skating)",
+    "Snow Floor",
+    "Exploding Wall/Door",
+    "Exterior - No Floor (Pit)",
+    "Exterior Floor Adjoin",
+    "Crushing Sector",
+    "No Wall Draw (Horizon)",
+    "Low Damage",
+    "High Damage (both => Gas",
+    "No smart object reaction",
+    "Smart object reaction",
+    "Subsector",
+    "Safe Sector",
+    "Rendered (do not use)",
+    "Player (do not use)",
+    "Secret Sector",
+};
+constexpr const char* kWallBits[] = {
+    "Adjoining Mid Texture",
+    "Illuminated Sign",
+    "Flip Texture horizontally",
+    "Elevation can change wall light",
+    "Wall Texture anchored",
+    "Wall morph with Sector",
+    "Allow scroll top Texture",
+    "Allow scroll mid Texture",
+    "Allow scroll bot Texture",
+    "Allow scroll sign Texture",
+    "Hide on Map",
+    "Show on Map",
+    "Sign anchored",
+    "Wall damages player",
+    "Show as ledge on Map",
+    "Show as door on Map",
+};
+constexpr const char* kWallFlag3Bits[] = {
+    "Cannot always walk",
+    "Cannot walk through wall",
+    "Fence - Keep enemies in",
+    "Cannot fire through wall",
+};
 
 }  // namespace
 

@@ -83,7 +83,8 @@ QSize PropertiesPane::minimumSizeHint() const {
 
 void PropertiesPane::AddRow(const Place& place, QWidget* control, const std::function<void()>& action) {
     const QString name = place.name;
-    rows_->addWidget(action ? MakeButton(name + "_button", place.label, action) : new QLabel(place.label), place.row, 0);
+    rows_->addWidget(action ? MakeButton(name + "_button", place.label, action) : new QLabel(place.label), place.row,
+                     0);
     control->setObjectName(name);
     control->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     control->setMinimumWidth(fontMetrics().horizontalAdvance("commando.wax  "));
@@ -121,7 +122,8 @@ QLineEdit* PropertiesPane::AddField(const Place& place, std::function<std::strin
 
 QLineEdit* PropertiesPane::AddInt(const Place& place, int& value, IntRange range, const std::function<void()>& action) {
     const auto read = [&value, range](QLineEdit* field) { value = ReadInt(field, range.lowest, range.highest); };
-    return AddField(place, [&value] { return Decimal(value); }, read, action);
+    return AddField(
+        place, [&value] { return Decimal(value); }, read, action);
 }
 
 void PropertiesPane::AddReal(const Place& place, double& value, Sign sign) {

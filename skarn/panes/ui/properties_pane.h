@@ -51,7 +51,8 @@ protected:
     // The title stands above the fields while they have no item.
     PropertiesPane(CSkarnDoc& document, QString idle_title, QWidget* parent);
 
-    // Copies the selected item into the draft and gives its title; nothing when the selection has no item for this pane.
+    // Copies the selected item into the draft and gives its title; nothing when the selection has no item for this
+    // pane.
     virtual std::optional<QString> LoadDraft() = 0;
     virtual void StoreDraft() = 0;
     // After the fields were filled or disabled: the other controls, the preview and the picker.

@@ -12,7 +12,8 @@ CSectorPane::CSectorPane(CSkarnDoc& document, QWidget* parent) : TexturedPane(do
     constexpr int kLongestTexture = 13;
 
     const auto read_name = [this](QLineEdit* field) { draft_.m_strName = ReadName(field); };
-    AddField({0, "m_strName", "Name:"}, [this] { return draft_.m_strName; }, read_name);
+    AddField(
+        {0, "m_strName", "Name:"}, [this] { return draft_.m_strName; }, read_name);
     AddInt({2, "m_nAmbient", "Ambiance:"}, draft_.m_nAmbient, kAmbientRange);
     AddReal({3, "m_dAltitude", "Altitude:"}, draft_.m_dSecondAltitude, Sign::kOpposite);
     AddInt({1, "m_nLayer", "Layer:"}, draft_.m_nLayer, kLayerRange);

@@ -43,7 +43,8 @@ void CSelectObjectDlg::OnSelChangeCategory() {
     m_lbObjects->clear();
     for (const CObjectCatalogEntry& entry : ObjectCatalog()) {
         if (entry.m_nCategory != m_cbCategory->currentIndex()) continue;
-        m_lbObjects->addTopLevelItem(new QTreeWidgetItem({FromLatin1(entry.m_strFile), FromLatin1(entry.m_strDisplay)}));
+        m_lbObjects->addTopLevelItem(
+            new QTreeWidgetItem({FromLatin1(entry.m_strFile), FromLatin1(entry.m_strDisplay)}));
     }
 }
 

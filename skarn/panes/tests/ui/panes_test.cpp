@@ -19,7 +19,7 @@ protected:
         game.PutGob("TEXTURES.GOB", {{"CEILING.BM", BmOf({8, 8, kBlue})},
                                      {"FLOOR.BM", BmOf({8, 8, kRed})},
                                      {"ROCK.BM", BmOf({8, 8, kWhite})},
-{"STONE.BM", BmOf({8, 8, kGreen})}});
+                                     {"STONE.BM", BmOf({8, 8, kGreen})}});
         game.PutGob("SPRITES.GOB", {{"OFFCFIN.WAX", WaxOf(1, 1, [](int, int, int) { return Picture(8, 8, kCyan); })}});
         game.PutGob("DARK.GOB", {{"GUN.3DO", SquareModel()}});
     }
@@ -85,9 +85,10 @@ TEST_F(Panes, SectorFieldsReachTheFirstSectorAndOnlyLightAndTexturesTheOthers) {
     EXPECT_EQ(Title(), "Sector 1");
     EXPECT_EQ(Text("m_dCeilingAltitude"), "16");
     EXPECT_EQ(Text("m_dFloorAltitude"), "0");
-    TypeNumbers("m_nLayer m_nAmbient m_dAltitude m_nFlags1 m_nFlags2 m_nFlags3 m_dFloorOffsetX m_dFloorOffsetZ "
-                "m_dFloorAltitude m_nFloorTextureFlags m_dCeilingOffsetX m_dCeilingOffsetZ m_dCeilingAltitude "
-                "m_nCeilingTextureFlags");
+    TypeNumbers(
+        "m_nLayer m_nAmbient m_dAltitude m_nFlags1 m_nFlags2 m_nFlags3 m_dFloorOffsetX m_dFloorOffsetZ "
+        "m_dFloorAltitude m_nFloorTextureFlags m_dCeilingOffsetX m_dCeilingOffsetZ m_dCeilingAltitude "
+        "m_nCeilingTextureFlags");
     Type(Pane(), "m_strName", "vows");
     Type(Pane(), "m_strFloorTexture", "new.bm");
     Type(Pane(), "m_strCeilingTexture", "");
@@ -226,10 +227,11 @@ TEST_F(Panes, WallFieldsReachAllSelectedWallsButLinksOnlyTheFirst) {
     Start(Qt::Key_W, {8, 15});
     ClickMap({31, 8}, Qt::ControlModifier);
     EXPECT_EQ(Title(), "Wall 2, Sector 1");
-    TypeNumbers("m_nAdjoin m_nMirror m_nFlags1 m_nFlags2 m_nFlags3 m_nLight m_dMidOffsetX m_dMidOffsetY "
-                "m_nMidTextureFlags m_dTopOffsetX m_dTopOffsetY m_nTopTextureFlags m_dBottomOffsetX m_dBottomOffsetY "
-                "m_nBottomTextureFlags m_dSignOffsetX m_dSignOffsetY m_strMidTexture m_strTopTexture "
-                "m_strBottomTexture m_strSignTexture");
+    TypeNumbers(
+        "m_nAdjoin m_nMirror m_nFlags1 m_nFlags2 m_nFlags3 m_nLight m_dMidOffsetX m_dMidOffsetY "
+        "m_nMidTextureFlags m_dTopOffsetX m_dTopOffsetY m_nTopTextureFlags m_dBottomOffsetX m_dBottomOffsetY "
+        "m_nBottomTextureFlags m_dSignOffsetX m_dSignOffsetY m_strMidTexture m_strTopTexture "
+        "m_strBottomTexture m_strSignTexture");
     Submit("m_nWalk", "0");
     for (CDataWall* wall : {&sectors[1].m_pWalls[2], &sectors[0].m_pWalls[1]}) {
         std::tie(wall->m_nFlags1, wall->m_nFlags2, wall->m_nFlags3, wall->m_nLight) = std::tuple(3, 4, 5, 6);
