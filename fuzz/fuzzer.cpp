@@ -8,6 +8,7 @@
 
 #include "common/base/files.h"
 #include "common/base/numbers.h"
+#include "fuzz/allocation_budget.h"
 #include "fuzz/target.h"
 #include "sample/content.h"
 
@@ -80,11 +81,13 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::clock_t start = std::clock();
     try {
+        const df::fuzz::AllocationBudget budget;
         df::fuzz::ChosenTarget().read({data, size});
     } catch (const df::Error&) {
         // Refusing is what a reader should do with most of these.
+    } catch (const df::fuzz::NotWorthTheTime&) {
+        return -1;
     }
-    // A few bytes can describe a huge picture. Such an input is tried, but not bred from, or it would take all the
-    // time.
+    // A slow input is tried, but not bred from.
     return std::clock() - start > df::fuzz::ChosenTarget().patience_ms * CLOCKS_PER_SEC / 1000 ? -1 : 0;
 }

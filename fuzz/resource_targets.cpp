@@ -57,7 +57,10 @@ void ReadGob(ByteView input) {
 void ReadPalettes(ByteView input) {
     WritePltt(ReadPltt(input));
     WithContrast(ReadPal(input), 9);
-    ReadCmp(input);
+    // Generated inputs are shorter than a colour map; three of them in a row fall on both sides of its size.
+    ByteWriter longer;
+    for (int i = 0; i < 3; ++i) longer.Append(input);
+    ReadCmp(longer.View());
 }
 
 std::vector<Bytes> SmallBms() {

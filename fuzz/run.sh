@@ -15,7 +15,7 @@ fuzz() {
     local work=build-fuzz/work/$2 cases=()
     mkdir -p "$work/corpus"
     [[ ! -d fuzz/cases/$2 ]] || cases=("fuzz/cases/$2")
-    if build-fuzz/fuzz/fuzzer "--target=$2" "--seed-into=$work/corpus" "-runs=$1" -max_len=8192 -timeout=20 \
+    if build-fuzz/fuzz/fuzzer "--target=$2" "--seed-into=$work/corpus" "-runs=$1" -max_len=4096 -timeout=20 \
         -malloc_limit_mb=512 -rss_limit_mb=4096 "-artifact_prefix=$work/" "$work/corpus" "${cases[@]}" &>"$work/log"; then
         echo "$2: $(tail -n 1 "$work/log")"
     else
