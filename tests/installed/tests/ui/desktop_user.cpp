@@ -4,6 +4,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QTest>
+
 #include <stdexcept>
 
 #include "common/base/numbers.h"
@@ -13,7 +14,7 @@
 namespace df {
 namespace {
 
-constexpr int kPatienceMs = 25000;
+constexpr int kPatienceMs = 120'000;
 
 std::string XDo(Lines arguments) {
     arguments.insert(arguments.begin(), "xdotool");

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QProcess>
+
 #include <functional>
 #include <string>
 

@@ -51,7 +51,8 @@ QPoint OnScreen(const skarn::CDataLevel& level, const QRect& walls, Point place)
         for (const skarn::CDataVertex& vertex : sector.m_pVertices) corners.append({vertex.m_dX, -vertex.m_dZ});
     }
     const QRectF world = corners.boundingRect();
-    return walls.topLeft() + ((QPointF(place.x, -place.z) - world.topLeft()) * (walls.width() / world.width())).toPoint();
+    return walls.topLeft() +
+           ((QPointF(place.x, -place.z) - world.topLeft()) * (walls.width() / world.width())).toPoint();
 }
 
 // The middles of two solid walls of different sectors that stand back to back, far enough apart to be clicked.
@@ -70,7 +71,9 @@ std::pair<Point, Point> SiteForADoor(const skarn::CDataLevel& level) {
             const Point to = (second.left + second.right) * 0.5;
             const double gap = Cross(along, to - from);
             const bool opposed = Dot(along, second.Direction()) < -0.999 * second.Length();
-            if (first_sector != second_sector && opposed && gap >= 8 && gap <= 40 && std::abs(Dot(along, to - from)) <= 8) return {from, to};
+            if (first_sector != second_sector && opposed && gap >= 8 && gap <= 40 &&
+                std::abs(Dot(along, to - from)) <= 8)
+                return {from, to};
         }
     }
     throw std::logic_error("The level has no place for a door");
@@ -93,7 +96,9 @@ protected:
         sample::Setup(home, UserConfigFolder()).ProvideDefaults();
     }
 
-    void Install() const { ASSERT_EQ(RunProcess({SUITE_CMAKE, "--install", SUITE_BUILD_DIR, "--prefix", home}).status, 0); }
+    void Install() const {
+        ASSERT_EQ(RunProcess({SUITE_CMAKE, "--install", SUITE_BUILD_DIR, "--prefix", home}).status, 0);
+    }
 
     // The main editor has no menu bar. Where a button lies is taken from a twin of its window.
     void ClickKelvorButton(const QString& name) const {
@@ -143,12 +148,13 @@ protected:
 
     void ImportEditAndPack() const {
         const Path wad = FreedoomWad("freedoom2.wad");
-        IniFile::Update(home / "kelvor.ini", [&](IniFile& ini) { ini.WriteString("WAD CONVERSION", "Doom2", wad.string()); });
+        IniFile::Update(home / "kelvor.ini",
+                        [&](IniFile& ini) { ini.WriteString("WAD CONVERSION", "Doom2", wad.string()); });
         RunningProgram kelvor(home / "kelvor");
         BeginProject("free", "alt+w");
         ChooseFile("Select WAD file", wad);
         WaitForWindow("WAD Map Selection");
-        Press({"Home", "Tab", "Tab", "Tab", "space", "Return"});  // the first map, without showing the log
+        Press({"space", "Tab", "Tab", "Tab", "space", "Return"});  // the first map, without showing the log
         WaitForWindow("free.kvp");
         WaitForGraphics();
         SaveInKelvor();
@@ -237,7 +243,8 @@ TEST_F(InstalledSuite, MovesAVueTrack) {
 }
 
 TEST_F(InstalledSuite, InstallingAgainKeepsWhatTheUserEdited) {
-    const Lines files = {"kelvor.ini", "DARK.PIF", "KLVDATA/external.kvl", "KLVDATA/external.kvn", "SAMPLE/SECBASE.LEV"};
+    const Lines files = {"kelvor.ini", "DARK.PIF", "KLVDATA/external.kvl", "KLVDATA/external.kvn",
+                         "SAMPLE/SECBASE.LEV"};
     for (const std::string& file : files) ReplaceFile(home / file, "mine");
     ReplaceFile(home / "KLVDATA/DOOMDATA.KLV", "outdated");
     Install();
