@@ -9,7 +9,6 @@ namespace {
 
 constexpr std::string_view kMagic = "GOB\n";
 constexpr int kDirectoryOffsetAt = 4;
-constexpr int kHeaderSize = 8;
 constexpr int kNameSize = kGobNameLength + 1;
 constexpr int kEntrySize = 8 + kNameSize;
 
@@ -40,7 +39,7 @@ void RequireGobName(std::string_view name) {
 void WriteGob(std::span<const GobItem> items, const std::function<void(ByteView)>& write) {
     ByteWriter directory;
     directory.Int32(std::ssize(items));
-    std::int64_t offset = kHeaderSize;
+    std::int64_t offset = kGobHeaderSize;
     for (const GobItem& item : items) {
         RequireGobName(item.name);
         directory.Int32(offset);

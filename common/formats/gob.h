@@ -12,6 +12,7 @@
 // The game's resource container: a header, the entries' data, then the directory.
 namespace df {
 
+inline constexpr int kGobHeaderSize = 8;
 inline constexpr std::size_t kGobNameLength = 12;
 
 // A line of the directory.

@@ -7,8 +7,6 @@
 namespace df {
 namespace {
 
-constexpr int kLineSize = 16;
-
 // The header and the directory's lines have the same layout.
 void WriteLine(ByteWriter& out, std::string_view type, std::string_view name, std::int64_t size) {
     if (size > std::numeric_limits<std::int32_t>::max()) throw Error("A LFD resource cannot hold more than 2 GB");
@@ -28,11 +26,11 @@ Lfd ReadLfd(ByteView bytes) {
     Lfd lfd{.map_type = std::string(AsText(file.Take(kLfdTypeLength))), .map_name = file.Name(kLfdNameLength)};
     const std::int32_t directory_size = file.Int32();
     ByteReader directory(file.Take(directory_size));
-    lfd.resources.resize(directory_size / kLineSize);
+    lfd.resources.resize(directory_size / kLfdLineSize);
     for (LfdResource& resource : lfd.resources) {
         resource.type = AsText(directory.Take(kLfdTypeLength));
         resource.name = directory.Name(kLfdNameLength);
-        file.Skip(kLineSize);
+        file.Skip(kLfdLineSize);
         resource.offset = file.Position();
         resource.data = file.Take(directory.Int32());
     }
@@ -41,15 +39,15 @@ Lfd ReadLfd(ByteView bytes) {
 
 void WriteLfd(const Lfd& lfd, const std::function<void(ByteView)>& write) {
     ByteWriter front;
-    WriteLine(front, lfd.map_type, lfd.map_name, kLineSize * std::ssize(lfd.resources));
+    WriteLine(front, lfd.map_type, lfd.map_name, kLfdLineSize * std::ssize(lfd.resources));
     for (const LfdResource& resource : lfd.resources) {
         WriteLine(front, resource.type, resource.name, std::ssize(resource.data));
     }
     write(front.View());
 
-    ByteReader directory(front.View().subspan(kLineSize));
+    ByteReader directory(front.View().subspan(kLfdLineSize));
     for (const LfdResource& resource : lfd.resources) {
-        write(directory.Take(kLineSize));
+        write(directory.Take(kLfdLineSize));
         write(resource.data);
     }
 }

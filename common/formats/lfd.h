@@ -12,6 +12,7 @@
 // its directory line. No offsets are stored; they follow from the sizes.
 namespace df {
 
+inline constexpr int kLfdLineSize = 16;
 inline constexpr std::size_t kLfdTypeLength = 4;
 inline constexpr std::size_t kLfdNameLength = 8;
 

@@ -18,4 +18,7 @@ CommandMap DocumentCommands(CMainFrame& frame);
 // The editors of the level's texts.
 CommandMap EditorCommands(CMainFrame& frame);
 
+// The level's files, the item editor and the two container managers.
+CommandMap ResourceCommands(CMainFrame& frame);
+
 }  // namespace df::skarn

@@ -61,6 +61,7 @@ CSkarnApp::CSkarnApp(const Path& program_folder, Path profile) : profile_(std::m
     frame.AddCommands(FileCommands());
     frame.AddCommands(DocumentCommands(frame));
     frame.AddCommands(EditorCommands(frame));
+    frame.AddCommands(ResourceCommands(frame));
     frame.AddCommands(HelpCommands(frame));
     QObject::connect(&frame, &CMainFrame::FileRequested, &frame,
                      [this](const Path& path) { ReportErrors(&GetMainFrame(), [&] { OpenDocumentFile(path); }); });

@@ -23,20 +23,20 @@ std::string TextOf(const QPlainTextEdit& edit) {
 
 }  // namespace
 
-CTextEditorDlg* CTextEditorDlg::Open(CSkarnDoc& document, TextMode mode, QWidget* parent, std::string file_name) {
+CTextEditorDlg* CTextEditorDlg::Open(CSkarnDoc& document, TextMode mode, QWidget* parent, TextEntry entry) {
     document.CloseTextEditor();
-    auto* editor = new CTextEditorDlg(document, mode, parent, std::move(file_name));
+    auto* editor = new CTextEditorDlg(document, mode, parent, std::move(entry));
     document.m_pTextEditor = editor;
     editor->show();
     return editor;
 }
 
-CTextEditorDlg::CTextEditorDlg(CSkarnDoc& document, TextMode mode, QWidget* parent, std::string file_name)
+CTextEditorDlg::CTextEditorDlg(CSkarnDoc& document, TextMode mode, QWidget* parent, TextEntry entry)
     : ToolWindow(kCaptions[static_cast<int>(mode)], "text_editor", document.App().m_nTextEditorLeft,
                  document.App().m_nTextEditorTop, parent),
       m_pDoc(document),
       m_nMode(mode),
-      m_strFileName(std::move(file_name)),
+      m_strFileName(std::move(entry)),
       m_strText(GetProjectText(document.m_pProject, mode, m_strFileName)),
       fingerprint_(TextFingerprint(document.m_pProject, mode, m_strFileName)),
       m_richEdit(Named<QPlainTextEdit>("m_richEdit", this)) {

@@ -15,8 +15,8 @@ class CTextEditorDlg : public ToolWindow {
     Q_OBJECT
 
 public:
-    // Takes the place of the document's open editor, and belongs to the document. VUE and LST need the entry's name.
-    static CTextEditorDlg* Open(CSkarnDoc& document, TextMode mode, QWidget* parent, std::string file_name = {});
+    // Takes the place of the document's open editor, and belongs to the document. VUE and LST need the entry.
+    static CTextEditorDlg* Open(CSkarnDoc& document, TextMode mode, QWidget* parent, TextEntry entry = {});
 
     void accept() override;
 
@@ -24,13 +24,13 @@ signals:
     void TextSaved();
 
 private:
-    CTextEditorDlg(CSkarnDoc& document, TextMode mode, QWidget* parent, std::string file_name);
+    CTextEditorDlg(CSkarnDoc& document, TextMode mode, QWidget* parent, TextEntry entry);
 
     void OnOK() override;
 
     CSkarnDoc& m_pDoc;
     TextMode m_nMode;
-    std::string m_strFileName;
+    TextEntry m_strFileName;
     std::string m_strText;
     std::string fingerprint_;  // of the project's text when it was taken
     QPlainTextEdit* m_richEdit;

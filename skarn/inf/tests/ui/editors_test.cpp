@@ -331,7 +331,7 @@ TEST_F(TextEditor, StoresEachTextInItsEntryByteForByte) {
         {TextMode::kVue, "VUE Editor", "SHIP.VUE"},    {TextMode::kLst, "LST Editor", "CUTS.LST"},
     };
     for (const auto& [mode, caption, entry] : cases) {
-        CTextEditorDlg* dialog = CTextEditorDlg::Open(document, mode, nullptr, entry);
+        CTextEditorDlg* dialog = CTextEditorDlg::Open(document, mode, nullptr, {entry});
         EXPECT_EQ(dialog->windowTitle(), caption);
         auto& text = Child<QPlainTextEdit>(*dialog);
         text.selectAll();
