@@ -129,7 +129,8 @@ Lines ExportItems(const ItemTree& tree, const Palette& game_palette, const Path&
             folder.Write(item.label, CIndexedBitmap::Create(game_palette, std::move(picture)).WriteBmp());
         }
     }
-    if (tree.m_strExt == kSpriteExt) folder.Write(kSchemaMapName, AsBytes(WriteSchemaMap(tree.root.label, tree.schema)));
+    if (tree.m_strExt == kSpriteExt)
+        folder.Write(kSchemaMapName, AsBytes(WriteSchemaMap(tree.root.label, tree.schema)));
     folder.Commit();
     return missing;
 }

@@ -81,12 +81,14 @@ void CAuxEditorDlg::OnOpen() {
 void CAuxEditorDlg::OnSave() {
     const Path& folder = items_.root.m_strPath;
     const std::optional<Path> output = ChooseFileToSave(
-        this, {.title = "Save As", .filter = kItemFilter, .start = folder.string() + ".wax", .default_extension = "wax"});
+        this,
+        {.title = "Save As", .filter = kItemFilter, .start = folder.string() + ".wax", .default_extension = "wax"});
     if (!output) return;
     std::optional<Path> map = Path();
     if (NeedsSchemaMap(*output)) {
         map = ChooseFileToOpen(
-            this, {.title = "Open", .filter = kMapFilter, .start = folder / kSchemaMapName, .default_extension = "map"});
+            this,
+            {.title = "Open", .filter = kMapFilter, .start = folder / kSchemaMapName, .default_extension = "map"});
     }
     if (!map) return;
     const WaitCursor hourglass;

@@ -107,8 +107,12 @@ TEST_F(ResourceTools, LfdManagerAddsFilesAndMergesContainers) {
 }
 
 TEST_F(ResourceTools, FilesActOnTheSelectedOneOfTwoNamesakes) {
-    project.m_pEntries = {{"SECBASE.PAL", WritePal(TestPalette())}, {"OTHER.PAL"}, {"SECBASE.GOL"},
-                          {"A.BM", BmOf({8, 8, kRed})},             {"A.VUE", {'1'}}, {"A.VUE", {'2'}}};
+    project.m_pEntries = {{"SECBASE.PAL", WritePal(TestPalette())},
+                          {"OTHER.PAL"},
+                          {"SECBASE.GOL"},
+                          {"A.BM", BmOf({8, 8, kRed})},
+                          {"A.VUE", {'1'}},
+                          {"A.VUE", {'2'}}};
     CFilesDlg files(document, nullptr);
     ShowAndActivate(files);
     Choose(files, "Add", File("short.pal", AsBytes("rgb")), "768");
@@ -120,7 +124,8 @@ TEST_F(ResourceTools, FilesActOnTheSelectedOneOfTwoNamesakes) {
     Child<QPlainTextEdit>(*document.m_pTextEditor).insertPlainText("new ");
     Click(*document.m_pTextEditor, "IDOK");
     EXPECT_EQ(AsText(project.m_pEntries[5].m_pData), "new 2");
-    EXPECT_THAT(Rows(files), ElementsAre("SECBASE.PAL 8 768", "A.BM 776 96", "A.VUE 872 1", "A.VUE 873 5", "A.BM 878 96"));
+    EXPECT_THAT(Rows(files),
+                ElementsAre("SECBASE.PAL 8 768", "A.BM 776 96", "A.VUE 872 1", "A.VUE 873 5", "A.BM 878 96"));
 
     ClickRow(files, 4);
     EXPECT_EQ(Shown(files), OnScreen(kGreen));
@@ -170,7 +175,8 @@ TEST_F(ResourceTools, ItemEditorTakesASpriteApartAndBackWithoutTouchingTheProjec
     Choose(editor, "Open", File("Guard.wax", wax));
     wax.resize(400);
     Choose(editor, "Open", File("cut.wax", wax), "damaged");
-    EXPECT_THAT(Rows(editor).mid(0, 5), ElementsAre("guard.wax", "Scene 1", "Sequence 1", "Frame 1 - Cell 1", "Sequence 2"));
+    EXPECT_THAT(Rows(editor).mid(0, 5),
+                ElementsAre("guard.wax", "Scene 1", "Sequence 1", "Frame 1 - Cell 1", "Sequence 2"));
     EXPECT_EQ(Shown(editor), OnScreen(kRed));
     EXPECT_FALSE(Child(editor, "Export").isEnabled());
 
