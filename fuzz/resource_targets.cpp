@@ -8,6 +8,7 @@
 #include "kelvor/toolkit/containers/lfd_file.h"
 #include "kelvor/toolkit/viewer/renderers.h"
 #include "skarn/preview/resource_preview.h"
+#include "skarn/resources/items/schema_map.h"
 
 namespace df::fuzz {
 namespace {
@@ -63,6 +64,23 @@ void ReadPalettes(ByteView input) {
     ReadCmp(longer.View());
 }
 
+// As the item editor saves a sprite, from a folder that has a bitmap for each cell.
+void WriteWaxFromMap(ByteView input) {
+    const skarn::WaxSchema schema = skarn::ReadSchemaMap(AsText(input));
+    for (const std::string& line : schema.cells) skarn::BitmapOfCellLine(line);
+    const std::vector bitmaps(schema.cells.size(), skarn::CIndexedBitmap::Create({}, SmallPicture()));
+    skarn::WriteWax(bitmaps, schema);
+}
+
+std::vector<Bytes> SmallSchemaMaps() {
+    const skarn::WaxSchema schema{
+        .scenes = {"0: Seq= 0, 1, fr= 8, ww= 65536, wh= 65536", "1: Seq= 1, fr= 0, ww= 1, wh= 1"},
+        .sequences = {"0: Frames= 0, 1", "1: Frames= 1"},
+        .frames = {"0: Cell= 0, x= -3, y= -4, flip= 0", "1: Cell= 1, x= 5, y= 6, flip= 1"},
+        .cells = {"0, File= cell0000.bmp, comp= 1", "1, File= cell0001.bmp, comp= 0"}};
+    return {ToBytes(AsBytes(skarn::WriteSchemaMap("a.wax", schema)))};
+}
+
 std::vector<Bytes> SmallBms() {
     const BmImage image = MakeBmImage(SmallPicture(), kBmOpaque);
     return {WriteBm(image), WriteMultipleBm({.images = {image, image}})};
@@ -90,6 +108,7 @@ std::vector<Target> ResourceTargets() {
          [] { return SampleFiles(".FME"); }},
         {"wax", [](ByteView input) { ViewPicture(".wax", kelvor::DisplayWAX, input); },
          [] { return Seeds{SampleFiles(".WAX").front()}; }},
+        {"schema_map", WriteWaxFromMap, SmallSchemaMaps},
         {"delt", [](ByteView input) { ViewDelt(input, kelvor::kSingleDelt); }, [] { return Seeds{SmallDelt()}; }},
         {"anim", [](ByteView input) { ViewDelt(input, 1); },
          [] {
