@@ -10,7 +10,20 @@
 namespace df::sample {
 namespace {
 
-constexpr std::string_view kVocConverter = "/usr/bin/sox";
+struct Preset {
+    std::string_view section;
+    std::string_view key;
+    std::string_view value;
+};
+
+// The built-in INF editor, sound from the first run, and a map that leaves a property editor room on a small screen.
+constexpr Preset kKelvorPresets[] = {
+    {"TOOLS", "INF Editor", ""},
+    {"TOOLS", "VOC2WAV", "/usr/bin/sox"},
+    {"WINDOWS", "KELVOR Mapper  Y", "0"},
+    {"WINDOWS", "KELVOR Mapper  W", "960"},
+    {"WINDOWS", "KELVOR Mapper  H", "700"},
+};
 
 struct PickList {
     std::string index;  // the base name of the two files that list the lists
@@ -64,8 +77,9 @@ void Setup::ProvideDefaults() const {
         SetSkarnGame(stand_in_);
 
     IniFile::Update(kelvor_ini_, [](IniFile& ini) {
-        if (!ini.Find("TOOLS", "INF Editor")) ini.WriteString("TOOLS", "INF Editor", "");
-        if (!ini.Find("TOOLS", "VOC2WAV")) ini.WriteString("TOOLS", "VOC2WAV", kVocConverter);
+        for (const auto& [section, key, value] : kKelvorPresets) {
+            if (!ini.Find(section, key)) ini.WriteString(section, key, value);
+        }
     });
 
     if ((KelvorGame() != stand_in_ && SkarnGame() != stand_in_) || FindFile(stand_in_ / "DARK.EXE")) return;
