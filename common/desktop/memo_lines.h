@@ -6,12 +6,15 @@
 
 namespace df {
 
-// The lines of a memo, byte for byte: toPlainText would turn the character 160 into a blank.
-inline Lines MemoLines(const QPlainTextEdit& memo) {
+// The text of a memo, byte for byte and with CR LF: toPlainText would turn the character 160 into a blank.
+inline std::string MemoText(const QPlainTextEdit& memo) {
     QString text = memo.document()->toRawText();
-    if (text.isEmpty()) return {};
-    text.replace(QChar::ParagraphSeparator, '\n').replace(QChar::LineSeparator, '\n');
-    return SplitLines(ToLatin1(text + '\n'));
+    return ToLatin1(text.replace(QChar::ParagraphSeparator, "\r\n").replace(QChar::LineSeparator, "\r\n"));
+}
+
+inline Lines MemoLines(const QPlainTextEdit& memo) {
+    const std::string text = MemoText(memo);
+    return text.empty() ? Lines() : SplitLines(text + "\r\n");
 }
 
 }  // namespace df

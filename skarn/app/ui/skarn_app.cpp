@@ -1,10 +1,5 @@
 #include "skarn/app/ui/skarn_app.h"
 
-#include <QPageSetupDialog>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
-
 #include <algorithm>
 
 #include "common/base/files.h"
@@ -17,6 +12,7 @@
 #include "skarn/app/ui/document_commands.h"
 #include "skarn/app/ui/help_commands.h"
 #include "skarn/app/ui/levels_dialog.h"
+#include "skarn/app/ui/map_printer.h"
 #include "skarn/document/document_file.h"
 #include "skarn/views/ui/child_frame.h"
 
@@ -78,9 +74,9 @@ CommandMap CSkarnApp::FileCommands() {
         ForDocument(frame, ID_FILE_SAVE, [this](CSkarnDoc& document) { OnFileSave(document); }),
         ForDocument(frame, ID_FILE_SAVE_AS, [this](CSkarnDoc& document) { OnFileSaveAs(document); }),
         ForDocument(frame, ID_FILE_SAVE_ALL, [this](CSkarnDoc&) { OnFileSaveAll(); }),
-        ForDocument(frame, ID_FILE_PRINT, [this](CSkarnDoc&) { OnFilePrint(); }),
-        ForDocument(frame, ID_FILE_PRINT_PREVIEW, [this](CSkarnDoc&) { OnFilePrintPreview(); }),
-        {ID_FILE_PRINT_SETUP, [this] { QPageSetupDialog(&Printer(), &GetMainFrame()).exec(); }},
+        ForDocument(frame, ID_FILE_PRINT, [this](CSkarnDoc&) { Printer().OnFilePrint(ActiveFrame()); }),
+        ForDocument(frame, ID_FILE_PRINT_PREVIEW, [this](CSkarnDoc&) { Printer().OnFilePrintPreview(ActiveFrame()); }),
+        {ID_FILE_PRINT_SETUP, [this] { Printer().OnFilePrintSetup(); }},
         ForDocument(frame, ID_WINDOW_NEW,
                     [this](CSkarnDoc&) { OpenWindow(GetMainFrame().ActiveWindow()->SharedDocument()); }),
     };
@@ -92,7 +88,7 @@ bool CSkarnApp::InitInstance(const std::vector<Path>& arguments) {
     const bool print = arguments.size() > 1 && MatchesMask(arguments.front().string(), "/p;-p");
     if (!arguments.empty()) OpenDocumentFile(arguments[print ? 1 : 0]);
     if (print) {
-        OnFilePrint();
+        Printer().OnFilePrint(ActiveFrame());
         return false;
     }
     CAboutDlg(CAboutDlg::kStartUp, &GetMainFrame()).exec();
@@ -233,23 +229,13 @@ void CSkarnApp::OnFileSaveAll() {
     ReplaceFile(*path, CombineLevels(projects));
 }
 
-QPrinter& CSkarnApp::Printer() {
-    if (printer_ == nullptr) printer_ = std::make_unique<QPrinter>();
+MapPrinter& CSkarnApp::Printer() {
+    if (printer_ == nullptr) printer_ = std::make_unique<MapPrinter>(GetMainFrame());
     return *printer_;
 }
 
-void CSkarnApp::OnFilePrint() {
-    DocumentFrame& frame = GetMainFrame().ActiveWindow()->Frame();
-    Printer().setDocName(frame.GetDocument().m_strTitle);
-    if (QPrintDialog(&Printer(), &GetMainFrame()).exec() == QDialog::Accepted) frame.OnPrint(Printer());
-}
-
-void CSkarnApp::OnFilePrintPreview() {
-    DocumentFrame& frame = GetMainFrame().ActiveWindow()->Frame();
-    QPrintPreviewDialog preview(&Printer(), &GetMainFrame());
-    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                     Command(&preview, [&] { frame.OnPrint(Printer()); }));
-    preview.exec();
+DocumentFrame& CSkarnApp::ActiveFrame() const {
+    return GetMainFrame().ActiveWindow()->Frame();
 }
 
 }  // namespace df::skarn

@@ -5,9 +5,9 @@
 
 #include "skarn/app/ui/main_frame.h"
 
-class QPrinter;
-
 namespace df::skarn {
+
+class MapPrinter;
 
 // One run of the program: its settings, its main frame, and the opening, saving and closing of its documents.
 class CSkarnApp : public AppState {
@@ -44,13 +44,12 @@ private:
     bool MayClose(const ChildWindow& window);
     void OnFileSaveAll();
 
-    QPrinter& Printer();
-    void OnFilePrint();
-    void OnFilePrintPreview();
+    MapPrinter& Printer();
+    DocumentFrame& ActiveFrame() const;
 
     Path profile_;
     int untitled_documents_ = 0;
-    std::unique_ptr<QPrinter> printer_;  // made on first use: looking for printers is slow
+    std::unique_ptr<MapPrinter> printer_;  // made on first use: looking for printers is slow
     std::unique_ptr<CMainFrame> m_pMainFrame;
 };
 

@@ -34,7 +34,9 @@ QListWidget* MakeMultipleList(std::string_view keyword) {
     return list;
 }
 
+// Labels and check boxes get one height, so that the lists below them line up.
 QBoxLayout* Column(QWidget* heading, QWidget* list) {
+    heading->setMinimumHeight(heading->fontMetrics().height() * 3 / 2);
     auto* column = new QVBoxLayout;
     column->addWidget(heading);
     column->addWidget(list, 1);

@@ -29,10 +29,10 @@ QFormLayout* Form(std::initializer_list<Row> rows) {
     return form;
 }
 
-// The fields at the left, at their natural width, and the rest of the page for whatever follows.
+// The fields at the left, with room for a long sector name, and the rest of the page for whatever follows.
 QBoxLayout* LayOut(QWidget* page, QLayout* fields) {
     auto* layout = new QHBoxLayout(page);
-    layout->addLayout(fields);
+    layout->addLayout(fields, 1);
     return layout;
 }
 
@@ -120,6 +120,7 @@ CInfStopPage::CInfStopPage()
         grid->addWidget(AddWordButton(waits_, word), row++, 0);
     }
     grid->addWidget(time_, 1, 1);
+    grid->setColumnStretch(1, 1);
     grid->setRowStretch(grid->rowCount(), 1);
 
     time_->setEnabled(false);
@@ -251,7 +252,7 @@ CInfTextPage::CInfTextPage(std::string_view messages) : number_(Named<QLineEdit>
     text->setReadOnly(true);
     text->setLineWrapMode(QPlainTextEdit::NoWrap);
     text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    LayOut(this, Form({{"msg #:", number_}}))->addWidget(text, 1);
+    LayOut(this, Form({{"msg #:", number_}}))->addWidget(text, 4);
 }
 
 void CInfTextPage::ParseLine(std::string_view parameters) {

@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 
 #include "common/desktop/controls.h"
+#include "common/desktop/memo_lines.h"
 #include "common/desktop/messages.h"
 #include "common/desktop/qt_text.h"
 
@@ -14,12 +15,6 @@ namespace {
 // In the order of TextMode.
 constexpr const char* kCaptions[] = {"INF Editor", "GOL Editor", "LVL Editor",
                                      "MSG Editor", "VUE Editor", "LST Editor"};
-
-// The control's plain text would turn the byte 0xA0, a letter in the game's code page, into a blank.
-std::string TextOf(const QPlainTextEdit& edit) {
-    QString text = edit.document()->toRawText();
-    return ToLatin1(text.replace(QChar::LineSeparator, "\r\n").replace(QChar::ParagraphSeparator, "\r\n"));
-}
 
 }  // namespace
 
@@ -66,7 +61,7 @@ void CTextEditorDlg::accept() {
 }
 
 void CTextEditorDlg::OnOK() {
-    if (m_richEdit->document()->isModified()) m_strText = TextOf(*m_richEdit);
+    if (m_richEdit->document()->isModified()) m_strText = MemoText(*m_richEdit);
     SetProjectText(m_pDoc.m_pProject, m_nMode, m_strFileName, m_strText);
     m_pDoc.SetModifiedFlag();
     m_pDoc.UpdateAllViews();

@@ -3,6 +3,10 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMimeData>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolBar>
@@ -172,6 +176,66 @@ TEST_F(SkarnApp, TestGobAndSaveAllWriteForTheGameAndLeaveTheDocumentUnsaved) {
     Choose("ID_FILE_SAVE_ALL");
     EXPECT_THAT(Saved("all.gob").m_levelNames, ElementsAre("SECBASE", "TALAY"));
     EXPECT_TRUE(document.IsModified());
+}
+
+// Printing to a file is offered whether or not the machine has a printer.
+void PrintToFile(ModalScript& user, const Path& file) {
+    user.Expect<QPrintDialog>([file](QPrintDialog& dialog) {
+        dialog.printer()->setOutputFileName(FromPath(file));
+        dialog.QDialog::done(QDialog::Accepted);
+    });
+}
+
+TEST_F(SkarnApp, PrintsFromTheCommandLineOnThePaperOfPrintSetup) {
+    ReplaceFile(folder / "level.gob", GridProject(1, 1).WriteGob(""));
+    user.Expect<QPageSetupDialog>([](QPageSetupDialog& dialog) {
+        Child<QRadioButton>(dialog, "landscape").click();
+        dialog.accept();
+    });
+    Choose("ID_FILE_PRINT_SETUP");
+    PrintToFile(user, folder / "map.pdf");
+    EXPECT_FALSE(app->InitInstance({"/p", folder / "level.gob"}));
+    EXPECT_THAT(ReadTextFile(folder / "map.pdf"), testing::ContainsRegex("MediaBox .0 0 (842|792)"));
+
+    ReplaceFile(folder / "map.pdf", "old");
+    user.Expect<QPrintPreviewDialog>([](QPrintPreviewDialog& preview) { preview.reject(); });
+    Choose("ID_FILE_PRINT_PREVIEW");
+    EXPECT_EQ(ReadTextFile(folder / "map.pdf"), "old");
+}
+
+TEST_F(SkarnApp, AFailedWriteIsReportedAndLeavesTheOldFileAndTheUnsavedWork) {
+    CSkarnDoc& document = Open(GridProject(1, 1), "cd/DARK/level.gob");
+    document.SetModifiedFlag();
+    const auto no_dialog = [](ModalScript&, const Path&) {};
+    const auto chooser = [](ModalScript& script, const Path& file) { script.ChooseFile(file); };
+    const auto confirmed = [](ModalScript& script, const Path& file) {
+        script.ChooseFile(file);
+        script.Answer("already exists", QMessageBox::Yes);
+    };
+    const std::tuple<const char*, const char*, void (*)(ModalScript&, const Path&)> writers[] = {
+        {"ID_FILE_SAVE", "level.gob", no_dialog},   {"ID_FILE_SAVE_AS", "other.skn", chooser},
+        {"ID_FILE_SAVE_ALL", "all.gob", confirmed}, {"ID_TOOLS_TEST_GOB", "testlevl.gob", no_dialog},
+        {"ID_FILE_PRINT", "map.pdf", PrintToFile},
+    };
+    for (const auto& [command, name, answer] : writers) {
+        SCOPED_TRACE(command);
+        ReplaceFile(game / name, "old", Flush::kNo);
+        for (const bool disk_is_full : {true, false}) {
+            std::optional<FullDisk> full;
+            std::optional<ReadOnlyFolder> locked;
+            if (disk_is_full) {
+                full.emplace(100);
+            } else {
+                locked.emplace(game);
+            }
+            answer(user, game / name);
+            user.Answer(name);
+            Choose(command);
+        }
+        EXPECT_EQ(ReadTextFile(game / name), "old");
+        EXPECT_TRUE(document.IsModified());
+        EXPECT_EQ(document.m_strPathName, game / "level.gob");
+    }
 }
 
 TEST_F(SkarnApp, TheFirstRunInstallsItselfAndTheNextFindsAllAsItWasLeft) {
