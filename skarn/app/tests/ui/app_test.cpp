@@ -195,7 +195,8 @@ TEST_F(SkarnApp, PrintsFromTheCommandLineOnThePaperOfPrintSetup) {
     Choose("ID_FILE_PRINT_SETUP");
     PrintToFile(user, folder / "map.pdf");
     EXPECT_FALSE(app->InitInstance({"/p", folder / "level.gob"}));
-    EXPECT_THAT(ReadTextFile(folder / "map.pdf"), testing::ContainsRegex("MediaBox .0 0 (842|792)"));
+    EXPECT_THAT(ReadTextFile(folder / "map.pdf"),
+                testing::AnyOf(HasSubstr("MediaBox [0 0 842"), HasSubstr("MediaBox [0 0 792")));
 
     ReplaceFile(folder / "map.pdf", "old");
     user.Expect<QPrintPreviewDialog>([](QPrintPreviewDialog& preview) { preview.reject(); });
