@@ -235,8 +235,12 @@ void TINFWindow::SpeedButtonREplaceClick() {
 }
 
 void TINFWindow::SBFontClick() {
+    // The dialog finds a font only by its real family and style, not by an alias such as "monospace".
+    QFont current = CBItems->font();
+    current.setFamilies({CBItems->fontInfo().family()});
+    current.setStyleName(CBItems->fontInfo().styleName());
     bool chosen = false;
-    const QFont font = QFontDialog::getFont(&chosen, CBItems->font(), this);
+    const QFont font = QFontDialog::getFont(&chosen, current, this);
     if (chosen) SetTextFont(font);
 }
 
