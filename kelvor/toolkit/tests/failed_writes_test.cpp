@@ -52,8 +52,14 @@ TEST_F(FailedWrites, EveryCommandNamesItsFileAndLeavesTheFolderAsItWas) {
         {bmp, [&] { FME2BMP(fme, pal, bmp, prompter); }},
         {pal, [&] { PLTT2PAL(pltt, pal, prompter); }},
         {bm, [&] { BMSetTransparent(bm, kBmWeapon); }},
-        {delt, [&] { DELTSetOffsets(delt, {1, 2}); }},
-        {fme, [&] { FMESetInserts(fme, {1, 2}); }},
+        {delt,
+         [&] {
+             DELTSetOffsets(delt, {1, 2});
+         }},
+        {fme,
+         [&] {
+             FMESetInserts(fme, {1, 2});
+         }},
         {fme, [&] { FMESetFlip(fme, true, prompter); }},
         {folder / "new.bm_", [&] { BMSplit(bm, folder / "new.bm_"); }},
         {bm, [&] { BMGroup(bm, folder / "a.bm_", {"000.bm"}); }},

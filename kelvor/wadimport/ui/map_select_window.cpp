@@ -13,7 +13,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "common/base/error.h"
 #include "common/base/ini_file.h"
 #include "common/desktop/controls.h"
 #include "common/desktop/file_choosers.h"
@@ -29,15 +28,6 @@ namespace {
 
 constexpr std::string_view kSection = "WAD CONVERSION";
 constexpr int kPathColumns = 44;
-
-// The level is complete without the programs that follow the conversion, and the user can start them by hand.
-void StartIfPossible(const std::function<void()>& start) {
-    try {
-        start();
-    } catch (const Error& error) {
-        qWarning("%s", error.what());
-    }
-}
 
 }  // namespace
 
@@ -147,16 +137,18 @@ void TMapSelectWindow::StoreSettings() const {
     });
 }
 
+// The level is complete without these programs, so one that cannot be started is reported and stops nothing.
 void TMapSelectWindow::StartFollowers(const ConversionFiles& files) const {
     if (CBExecuteVostran->isChecked() && files.resource_list) {
         QStringList arguments = ED_VSTSwitches->text().split(' ', Qt::SkipEmptyParts);
         arguments << FromPath(files.resource_list->filename());
         const QString iwad = (RGIwad->checkedId() == kDoom ? ED_Doom : ED_Doom2)->text();
         if (!iwad.isEmpty()) arguments << FromPath(PathFromText(ToPath(iwad).string()));
-        StartIfPossible(
-            [&] { StartProgram(workspace_.settings.ProgramDir / "vostran", arguments, workspace_.edit.ProjectDir); });
+        ReportErrors(parentWidget(), [&] {
+            StartProgram(workspace_.settings.ProgramDir / "vostran", arguments, workspace_.edit.ProjectDir);
+        });
     }
-    if (CBShowLog->isChecked() && files.log) StartIfPossible([&] { OpenWithDesktop(*files.log); });
+    if (CBShowLog->isChecked() && files.log) ReportErrors(parentWidget(), [&] { OpenWithDesktop(*files.log); });
 }
 
 }  // namespace df::kelvor

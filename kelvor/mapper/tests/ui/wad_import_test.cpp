@@ -79,5 +79,15 @@ TEST_F(WadImportWindow, CancelKeepsTheSettingsAndOkPassesThemAsArguments) {
     EXPECT_THAT(AwaitText(home / "B/started"), testing::StartsWith("[/a][/b][doom_res.lst][/my games/doom.wad; x]"));
 }
 
+TEST_F(WadImportWindow, AConverterThatCannotStartIsReportedAndTheLevelOpens) {
+    NewProject("a", FreedoomWad("freedoom1.wad"), [&](QDialog& dialog) {
+        ChooseFirstMap(dialog);
+        Click(dialog, "CBShowLog");
+        dialogs.Answer("Cannot start " + FromPath(home / "vostran"));
+        Click(dialog, "OkBtn");
+    });
+    EXPECT_TRUE(window.windowTitle().endsWith("/a.kvp : SECTORS"));
+}
+
 }  // namespace
 }  // namespace df::kelvor
