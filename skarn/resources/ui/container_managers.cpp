@@ -54,7 +54,9 @@ void ContainerManager::OnAdd() {
     if (!path) return;
     save_as_->setEnabled(true);
     container_->Add(*path);
+    const int selected = m_nSelected;
     FillList();
+    m_list->setCurrentItem(m_list->topLevelItem(selected));
     m_list->scrollToBottom();
 }
 

@@ -2,9 +2,14 @@
 
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
+#include <QUrl>
 
+#include "common/desktop/qt_text.h"
 #include "skarn/inf/ui/text_editor.h"
+#include "skarn/resources/items/item_files.h"
 #include "skarn/resources/ui/aux_editor_dlg.h"
 #include "skarn/resources/ui/container_managers.h"
 #include "skarn/resources/ui/edit_palette_dlg.h"
@@ -47,10 +52,10 @@ protected:
     }
 
     // Beyond the last row lies empty space.
-    static void ClickRow(QWidget& dialog, int row) {
+    static void ClickRow(QWidget& dialog, int row, Qt::KeyboardModifiers keys = {}) {
         auto& list = Child<QTreeWidget>(dialog);
         const int height = list.visualItemRect(list.topLevelItem(0)).height();
-        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, {70, row * height + height / 2});
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, keys, {70, row * height + height / 2});
     }
 
     static QRgb Shown(QWidget& dialog) { return Child(dialog, "m_pPreview").grab().toImage().pixel(6, 6); }
@@ -70,8 +75,8 @@ TEST_F(ResourceTools, GobManagerSavesTheSelectedEntryOrTheWhole) {
     Choose(manager, "Open", File("in.gob", WriteGob(items)));
     Choose(manager, "Open", File("bad.gob", AsBytes("no container")), "damaged");
     Choose(manager, "Add", File("much_too_long.lev", {}), "12 characters");
-    Choose(manager, "Add", File("test.lev", AsBytes("level")));
     ClickRow(manager, 0);
+    Choose(manager, "Add", File("test.lev", AsBytes("level")));
     Click(manager, "Delete");
     EXPECT_THAT(Rows(manager), ElementsAre("../UP.BM 8 2", "TEST.LEV 10 5"));
 
@@ -81,11 +86,6 @@ TEST_F(ResourceTools, GobManagerSavesTheSelectedEntryOrTheWhole) {
     EXPECT_EQ(ReadTextFile(folder / "UP.BM"), "up");
 
     ClickRow(manager, 5);
-    {
-        const FullDisk full;
-        Choose(manager, "SaveAs", folder / "in.gob", "in.gob");
-    }
-    EXPECT_EQ(ReadFile(folder / "in.gob"), WriteGob(items));
     Choose(manager, "SaveAs", folder / "out.gob");
     EXPECT_EQ(ReadFile(folder / "out.gob"), WriteGob({{items[1], {"TEST.LEV", AsBytes("level")}}}));
     EXPECT_EQ(manager.windowTitle(), "GOB Manager - out.gob");
@@ -101,6 +101,9 @@ TEST_F(ResourceTools, LfdManagerAddsFilesAndMergesContainers) {
     Choose(manager, "Open", File("bad.lfd", AsBytes("this is no container")), "damaged");
     EXPECT_THAT(Rows(manager), ElementsAre("ANIM introduc 64 4", "PLTT colors 84 3"));
 
+    // The way to select none in a list that has no empty space.
+    ClickRow(manager, 1);
+    ClickRow(manager, 1, Qt::ControlModifier);
     Choose(manager, "SaveAs", folder / "out.lfd");
     other.resources.insert(other.resources.begin(), {"ANIM", "introduc", AsBytes("anim")});
     EXPECT_EQ(ReadFile(folder / "out.lfd"), WriteLfd(other));
@@ -192,6 +195,79 @@ TEST_F(ResourceTools, ItemEditorTakesASpriteApartAndBackWithoutTouchingTheProjec
     Choose(editor, "Save", folder / "guard/schema.map");
     EXPECT_EQ(ReadWaxHeader(ReadFile(folder / "new.wax")).cell_count, 8);
     EXPECT_TRUE(project.m_pEntries.empty());
+}
+
+TEST_F(ResourceTools, EditHandsTheSelectedBitmapToTheDesktopAsOneArgument) {
+    const Path opener =
+        File("xdg-open", AsBytes("#!/bin/sh\necho \"$# $1\" >\"$0.new\" && mv \"$0.new\" \"$0.got\"\n"));
+    std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+    const auto restore = qScopeGuard([before = qgetenv("PATH")] { qputenv("PATH", before); });
+    qputenv("PATH", folder.Location().c_str() + (':' + qgetenv("PATH")));
+    const Path chosen = folder / "my art; 'new'.bmp";
+    ExportItems(OpenItemFile(File("a.fme", FmeOf({8, 8, kRed}))), TestPalette(), chosen);
+
+    CAuxEditorDlg editor(document, nullptr);
+    ShowAndActivate(editor);
+    Choose(editor, "Import", chosen);
+    Click(editor, "Edit");
+    const Path report = folder / "xdg-open.got";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FindFile(report).has_value(); }, 60'000));
+    const QUrl bitmap = QUrl::fromLocalFile(FromPath(folder / "my art; 'new'/frame.bmp"));
+    EXPECT_EQ(ReadTextFile(report), "1 " + bitmap.toEncoded().toStdString() + "\n");
+}
+
+TEST_F(ResourceTools, AFailedSaveIsReportedAndLeavesTheOldFileAndTheWork) {
+    const Path texture = File("a.bm", BmOf({8, 8, kRed}));
+    const Path sound = File("a.voc", AsBytes("sound"));
+    const Path bitmaps = File("a.bmp", {});
+    ExportItems(OpenItemFile(texture), TestPalette(), bitmaps);
+    project.m_pEntries = {{"A.VUE", {'1'}}};
+
+    CGobManagerDlg gob(nullptr);
+    CLfdManagerDlg lfd(nullptr);
+    CFilesDlg files(document, nullptr);
+    CAuxEditorDlg editor(document, nullptr);
+    constexpr int kNoRow = 5;
+    const struct {
+        QDialog& dialog;
+        const char* fill;
+        Path source;
+        int row;
+        const char* save;
+        const char* target;
+    } cases[] = {
+        {gob, "Add", texture, kNoRow, "SaveAs", "whole.gob"}, {gob, "Add", texture, 0, "SaveAs", "entry.bm"},
+        {lfd, "Add", sound, kNoRow, "SaveAs", "whole.lfd"},   {files, "Add", texture, 0, "SaveAs", "entry.vue"},
+        {editor, "Open", texture, 0, "Export", "art.bmp"},    {editor, "Import", bitmaps, 0, "Save", "built.bm"},
+    };
+    for (const auto& [dialog, fill, source, row, save, target] : cases) {
+        SCOPED_TRACE(target);
+        ShowAndActivate(dialog);
+        Choose(dialog, fill, source);
+        ClickRow(dialog, row);
+        const Path old = File(target, AsBytes("old"));
+        const QStringList rows = Rows(dialog);
+        const QString title = dialog.windowTitle();
+        const auto fail = [&, &window = dialog, button = save] {
+            user.Expect<QFileDialog>([&](QFileDialog& chooser) {
+                chooser.setOption(QFileDialog::DontConfirmOverwrite);
+                Child<QAbstractItemView>(chooser, "listView").clearSelection();
+                Child<QLineEdit>(chooser, "fileNameEdit").setText(FromPath(old));
+                static_cast<QDialog&>(chooser).accept();
+            });
+            user.Answer(FromPath(old.stem()));
+            Click(window, button);
+            EXPECT_EQ(ReadTextFile(old), "old");
+            EXPECT_EQ(Rows(window), rows);
+            EXPECT_EQ(window.windowTitle(), title);
+        };
+        {
+            const ReadOnlyFolder locked(folder.Location());
+            fail();
+        }
+        const FullDisk full;
+        fail();
+    }
 }
 
 }  // namespace
