@@ -72,8 +72,14 @@ CSkarnView::CSkarnView(CSkarnDoc& document, QWidget* parent)
 
 void CSkarnView::OnInitialUpdate() {
     Activate();
-    if (std::exchange(m_pDoc.m_bFromGob, false)) ZoomToFit(m_pDoc, m_pMapEditor.surface, m_pDoc.Level());
+    if (std::exchange(m_pDoc.m_bFromGob, false)) return FitOpenedLevel();
     m_pDoc.UpdateAllViews();
+}
+
+void CSkarnView::FitOpenedLevel() {
+    ZoomToFit(m_pDoc, m_pMapEditor.surface, m_pDoc.Level());
+    m_pDoc.UpdateAllViews();
+    just_fitted_ = true;
 }
 
 void CSkarnView::Activate() {
@@ -110,6 +116,7 @@ void CSkarnView::OnPrint(QPrinter& printer) {
 }
 
 void CSkarnView::OnUpdate(UpdateHint hint) {
+    just_fitted_ = false;
     m_pMapEditor.m_bObjectsDirty = true;
     if (hint != UpdateHint::kCamera) perspective_.Invalidate();
     if (hint == UpdateHint::kItemsRenumbered) {
@@ -188,6 +195,7 @@ void CSkarnView::resizeEvent(QResizeEvent* /*event*/) {
     m_pMapEditor.surface = {viewport()->width(), viewport()->height(), static_cast<double>(logicalDpiX())};
     // The map has moved under the pointer, which is no drag.
     StopTracking();
+    if (just_fitted_) FitOpenedLevel();
     UpdateScrollBars();
 }
 

@@ -60,6 +60,7 @@ private:
     bool ShowsMap() const { return m_pDoc.m_nEditMode != EditMode::kPerspective; }
     QScrollBar* BarOf(ScrollAxis axis) const;
 
+    void FitOpenedLevel();
     void PaintPerspective(QPainter& painter);
     void OnUpdate(UpdateHint hint);
     void OnScroll(ScrollAxis axis, int action);
@@ -69,6 +70,9 @@ private:
 
     CSkarnDoc& m_pDoc;
     Perspective perspective_;
+    // The window manager and the pane settle the view's size only after the level is opened, so the fit follows the
+    // size until anything else is done with the document.
+    bool just_fitted_ = false;
     bool pressed_ = false;
     // A press becomes a drag only when the button has been held for a while, so that a hasty click moves nothing.
     QTimer drag_delay_;

@@ -158,6 +158,28 @@ TEST_F(ViewTest, SingleKeysInATextFieldAreNoCommands) {
     EXPECT_EQ(Status("LAYER"), "Layer 1");
 }
 
+TEST_F(ViewTest, KeepsAnOpenedGobFittedWhileItsWindowSettlesButNotOnceItIsUsed) {
+    Document stored;
+    stored.m_pProject = GridProject(4, 2);
+    SaveDocument(stored, folder / "level.gob");
+    app.OpenDocumentFile(folder / "level.gob");
+    const auto resize = [&](int width, int height) {
+        const int before = Editor().surface.height;
+        frame.resize(width, height);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Editor().surface.height != before; }, 30'000));
+    };
+
+    resize(800, 500);
+    const QRect map = View().viewport()->rect();
+    EXPECT_TRUE(map.contains(At({0, 0})) && map.contains(At({64, 32})));
+    EXPECT_LT((At({32, 16}) - map.center()).manhattanLength(), 4);
+
+    Choose("ID_MAP_ZOOM_IN");
+    const ViewState zoomed = Doc();
+    resize(900, 600);
+    EXPECT_EQ(ViewState(Doc()), zoomed);
+}
+
 TEST_F(ViewTest, PrintsTheCurrentLayerFittedToOnePageAndLeavesTheViewAlone) {
     CDataProject project = GridProject(4, 2);
     project.m_pLevel.m_pSectors[AddSector(project.m_pLevel, Room(0, 40, 64, 4))].m_nLayer = 1;
