@@ -5,10 +5,16 @@
 #include "common/base/error.h"
 
 namespace df {
+namespace {
+
+// A picture without pixels can still claim millions of empty rows or columns, and each would be visited.
+constexpr std::int64_t kLongestSide = 1 << 16;
+
+}  // namespace
 
 Picture::Picture(std::int64_t width, std::int64_t height, std::uint8_t fill) {
     if (width < 0 || height < 0) throw DamagedData();
-    if (width > kMostPixels || height > kMostPixels || width * height > kMostPixels) {
+    if (width > kLongestSide || height > kLongestSide || width * height > kMostPixels) {
         throw DamagedData("The picture is too large");
     }
     width_ = static_cast<int>(width);
