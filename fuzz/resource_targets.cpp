@@ -8,6 +8,7 @@
 #include "kelvor/toolkit/containers/lfd_file.h"
 #include "kelvor/toolkit/viewer/renderers.h"
 #include "skarn/preview/resource_preview.h"
+#include "skarn/resources/items/item_tree.h"
 #include "skarn/resources/items/schema_map.h"
 
 namespace df::fuzz {
@@ -109,6 +110,8 @@ std::vector<Target> ResourceTargets() {
         {"wax", [](ByteView input) { ViewPicture(".wax", kelvor::DisplayWAX, input); },
          [] { return Seeds{SampleFiles(".WAX").front()}; }},
         {"schema_map", WriteWaxFromMap, SmallSchemaMaps},
+        {"wax_outline", [](ByteView input) { skarn::OpenItemFile(AsFile(input, "a.wax")); },
+         [] { return Seeds{SampleFiles(".WAX").front()}; }},
         {"delt", [](ByteView input) { ViewDelt(input, kelvor::kSingleDelt); }, [] { return Seeds{SmallDelt()}; }},
         {"anim", [](ByteView input) { ViewDelt(input, 1); },
          [] {

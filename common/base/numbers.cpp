@@ -54,7 +54,7 @@ std::string Fixed(double value, int decimals, int width) {
         return Aligned({text, std::to_chars(text, end, value, std::chars_format::fixed, decimals).ptr}, width);
     }
 
-    auto units = static_cast<std::int64_t>(scaled + 0.5L);
+    std::int64_t units = std::llround(scaled);
     const bool negative = value < 0 && units != 0;
     char* start = end;
     for (int place = 0; place <= decimals || units != 0; ++place, units /= 10) {

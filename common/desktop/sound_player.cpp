@@ -40,7 +40,7 @@ Wave ReadWave(const Path& path) {
         const std::int64_t size = file.UInt32();
         const ByteView chunk = file.Take(std::min(size, file.Remaining()));
         if (name == "fmt ") wave.format = ReadFormat(ByteReader(chunk));
-        if (name == "data") wave.samples = QByteArray(AsText(chunk).data(), std::ssize(chunk));
+        if (name == "data") wave.samples = QByteArrayView(chunk.data(), std::ssize(chunk)).toByteArray();
         // Chunks begin at even offsets.
         file.Skip(std::min(size % 2, file.Remaining()));
     }

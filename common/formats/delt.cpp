@@ -106,8 +106,8 @@ std::vector<ByteView> ReadAnim(ByteView file) {
     ByteReader reader(file);
     const int count = reader.Int16();
     if (count < 0) throw DamagedData();
-    std::vector<ByteView> frames;
-    for (int i = 0; i < count; ++i) frames.push_back(reader.Take(reader.Int32()));
+    std::vector<ByteView> frames(count);
+    for (ByteView& frame : frames) frame = reader.Take(reader.Int32());
     return frames;
 }
 

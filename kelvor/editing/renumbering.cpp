@@ -41,7 +41,7 @@ void FollowSectors(Level& level, EditState& edit, const Renumbering& renumbered)
     }
     for (TOB& object : level.ObjectList) Follow(object.Sec, renumbered);
 
-    edit.SCMultis.Renumber(renumbered);
+    edit.SCMultis.Renumber(std::cref(renumbered));
     for (OrderedSet<SectorItem>* keys : {&edit.WLMultis, &edit.VXMultis}) {
         keys->Renumber([&](SectorItem key) { return Followed(key, &SectorItem::sector, renumbered); });
     }

@@ -39,8 +39,9 @@ public:
             }
             std::string key = format.KeyOfFile(name);
             if (const auto [other, is_new] = file_of_key_.emplace(key, name); !is_new) {
-                throw Error(other->second + " and " + name + " would both be stored as " + key,
-                            std::string(format.Caption()));
+                std::string text;
+                Append(text, other->second, " and ", name, " would both be stored as ", key);
+                throw Error(text, std::string(format.Caption()));
             }
             entries_.push_back({std::move(key), contents_.emplace_back(path).View()});
         }

@@ -21,7 +21,8 @@ TStringParser::TStringParser(std::string_view line, bool split_after_colons) {
         }
         const std::size_t start = at++;
         while (at < line.size() && !IsSeparator(line[at])) {
-            if (line[at++] == ':' && split_after_colons && line.size() - at >= 2) break;
+            const bool is_colon = line[at++] == ':';
+            if (is_colon && split_after_colons && line.size() - at >= 2) break;
         }
         items_.push_back(line.substr(start, at - start));
     }

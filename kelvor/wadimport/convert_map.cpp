@@ -81,7 +81,7 @@ void BuildLogic(Conversion& conversion, const DoomReference& reference) {
 
 std::optional<Path> WriteOrWarn(const Path& path, std::string_view text, Prompter& prompter) {
     try {
-        const Path file = ResolveNoCase(path);
+        Path file = ResolveNoCase(path);
         ReplaceFile(file, text);
         return file;
     } catch (const Error& error) {

@@ -44,9 +44,9 @@ std::string RecentFileKey(int index) {
 }  // namespace
 
 void Settings::AddRecentFile(const Path& path) {
-    const Path latest = path;  // it may be one of the list
+    Path latest = path;  // it may be one of the list
     std::erase(recent_files, latest);
-    recent_files.insert(recent_files.begin(), latest);
+    recent_files.insert(recent_files.begin(), std::move(latest));
     if (CountOf(recent_files) > kRecentFiles) recent_files.pop_back();
 }
 

@@ -34,7 +34,7 @@ CInfItem ReadItemHeader(Words words) {
     return item;
 }
 
-void ReadItem(LineReader& lines, CInfItem header, std::vector<CInfItem>& items) {
+void ReadItem(LineReader& lines, const CInfItem& header, std::vector<CInfItem>& items) {
     items.push_back(header);
     bool has_class = false;
     while (lines.NextInBlock({"item", "seqend"})) {

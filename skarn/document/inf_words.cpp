@@ -52,7 +52,7 @@ bool RewriteReferences(std::string& line, std::string_view sector, const std::fu
         if (!EqualsNoCase(reference.sector, sector)) continue;
         const Change change = ask(reference);
         if (change.old_text.empty()) continue;
-        rewritten.append(copied, change.old_text.data()).append(change.new_text);
+        rewritten.append(copied, std::to_address(change.old_text.begin())).append(change.new_text);
         copied = change.old_text.data() + change.old_text.size();
     }
     if (copied == line.data()) return false;

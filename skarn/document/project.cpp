@@ -86,6 +86,7 @@ void CDataProject::RegenerateEntries(std::string_view generated_by) {
 Bytes CDataProject::WriteGob(std::string_view generated_by) {
     RegenerateEntries(generated_by);
     std::vector<GobItem> items;
+    items.reserve(m_pEntries.size());
     for (const CDataGobEntry& entry : m_pEntries) items.push_back({entry.m_szName, entry.m_pData});
     Bytes image = df::WriteGob(items);
     std::ranges::copy(m_nMagic.substr(0, kMagicSize), image.begin());

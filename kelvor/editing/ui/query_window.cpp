@@ -101,7 +101,7 @@ QString TQueryWindow::PickedValue(const QueryRow& row) {
 
 // By the class chosen in the first row. A class without resources names its objects after itself.
 QString TQueryWindow::PickedObjectData(const QString& text) {
-    const QString class_name = rows_.front()->Value();
+    QString class_name = rows_.front()->Value();
     const ObjectClass* chosen = FindObjectClass(ToLatin1(class_name));
     if (chosen == nullptr || !chosen->resource) return class_name;
     return PickResource(this, workspace_, text, *chosen->resource);

@@ -40,7 +40,7 @@ void Trace(Argb* pixels, Axis major, Axis minor, Argb colour) {
 int Inset(double half_size, double radius, int row) {
     const double height = row + 0.5 - half_size;
     const double half_chord = radius > std::abs(height) ? std::sqrt(radius * radius - height * height) : 0;
-    return static_cast<int>(half_size - half_chord + 0.5);
+    return static_cast<int>(std::lround(half_size - half_chord));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "kelvor/mapper/drawing/colourings.h"
 
 #include <optional>
+#include <ranges>
 
 namespace df::kelvor {
 namespace {
@@ -89,14 +90,14 @@ private:
 void ColourSectors(Canvas& canvas, const Workspace& workspace) {
     const auto& [level, edit, settings] = workspace;
     Flood flood(canvas, settings.ColWallA);
-    for (auto sector = level.SectorList.rbegin(); sector != level.SectorList.rend(); ++sector) {
-        const std::optional<Colour> colour = FillColour(*sector, edit.MapType, settings);
-        if (!colour || sector->Layer != edit.CurrentLayer || sector->Walls.empty()) continue;
+    for (const TSECTOR& sector : std::views::reverse(level.SectorList)) {
+        const std::optional<Colour> colour = FillColour(sector, edit.MapType, settings);
+        if (!colour || sector.Layer != edit.CurrentLayer || sector.Walls.empty()) continue;
         const auto fill_from = [&](const TWALL& wall) {
-            if (const auto line = LineOf(*sector, wall)) flood.Fill(SeedOf(*line, workspace.edit), *colour);
+            if (const auto line = LineOf(sector, wall)) flood.Fill(SeedOf(*line, workspace.edit), *colour);
         };
-        fill_from(sector->Walls.front());
-        if (edit.MapType != Colouring::kLights) fill_from(sector->Walls[sector->Walls.size() / 2]);
+        fill_from(sector.Walls.front());
+        if (edit.MapType != Colouring::kLights) fill_from(sector.Walls[sector.Walls.size() / 2]);
     }
 }
 

@@ -32,7 +32,7 @@ std::optional<Path> CreateProjectGOB(Workspace& workspace, Prompter& prompter, P
     }
     if (!OfferToSave(kCaption, workspace, prompter, progress)) return std::nullopt;
 
-    const Path gob = ResolveNoCase(game / (name + ".GOB"));
+    Path gob = ResolveNoCase(game / (name + ".GOB"));
     PackFolder(workspace.edit.ProjectDir, gob, progress);
     const Path description = DescriptionFile(workspace.edit.ProjectFile);
     CopyDataFile(description, ResolveNoCase(game / description.filename()));

@@ -93,6 +93,7 @@ void BMSplit(const Path& bm, const Path& folder) {
         if (!ReadBmHeader(file.View()).IsMultiple()) throw Error("BM is NOT multiple !");
         const Bm whole = ReadBm(file.View());
         std::vector<Bytes> parts;
+        parts.reserve(whole.images.size());
         for (const BmImage& image : whole.images) parts.push_back(WriteBm(WithTrueDataSize(image)));
         WriteParts(folder, parts, kBmSplit.part_extension, whole.frame_rate);
     });

@@ -16,7 +16,7 @@ std::optional<Path> ConvertToWav(const Settings& settings, ByteView voc, int lim
 
     const Path folder = std::filesystem::absolute(SoundCache(settings));
     const Path input = folder / "KLV$$$$$.VOC";
-    const Path output = folder / "KLV$$$$$.WAV";
+    Path output = folder / "KLV$$$$$.WAV";
     CreateFolder(folder);
     ReplaceFile(input, voc, Flush::kNo);
     std::filesystem::remove(output);
