@@ -1,8 +1,8 @@
 #include <QAction>
 
 #include "bench/report.h"
+#include "bench/window_main.h"
 #include "common/base/files.h"
-#include "common/desktop/application.h"
 #include "kelvor/editors/ui/properties/geometry_editors.h"
 #include "kelvor/editors/ui/properties/property_grid.h"
 #include "tests/support/kelvor/levels.h"
@@ -33,8 +33,4 @@ GOAL_BENCHMARK(CommitOverSelectedSectors);
 }  // namespace
 }  // namespace df::kelvor
 
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    const df::Application application(argc, argv, "KELVOR");
-    benchmark::RunSpecifiedBenchmarks();
-}
+WINDOW_BENCHMARK_MAIN("KELVOR")

@@ -9,7 +9,7 @@
 #include <iostream>
 
 #include "bench/report.h"
-#include "common/desktop/application.h"
+#include "bench/window_main.h"
 #include "common/desktop/qt_text.h"
 #include "kelvor/mapper/ui/map_view.h"
 #include "kelvor/mapper/view_commands.h"
@@ -159,8 +159,4 @@ GOAL_BENCHMARK(StartUp);
 }  // namespace
 }  // namespace df::kelvor
 
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    const df::Application application(argc, argv, "KELVOR");
-    benchmark::RunSpecifiedBenchmarks();
-}
+WINDOW_BENCHMARK_MAIN("KELVOR")

@@ -2,8 +2,8 @@
 #include <QTest>
 
 #include "bench/report.h"
+#include "bench/window_main.h"
 #include "common/base/files.h"
-#include "common/desktop/application.h"
 #include "kelvor/level/lev_file.h"
 #include "kelvor/level/o_file.h"
 #include "kelvor/wadimport/convert_map.h"
@@ -90,8 +90,4 @@ GOAL_BENCHMARK(TurnLargeLevel);
 }  // namespace
 }  // namespace df::skarn
 
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    const df::Application application(argc, argv, "SKARN");
-    benchmark::RunSpecifiedBenchmarks();
-}
+WINDOW_BENCHMARK_MAIN("SKARN")

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "bench/report.h"
+#include "bench/window_main.h"
 #include "skarn/views/ui/skarn_view.h"
 #include "tests/support/skarn/levels.h"
 
@@ -71,8 +72,4 @@ GOAL_BENCHMARK(Click);
 }  // namespace
 }  // namespace df::skarn
 
-int main(int argc, char** argv) {
-    const QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-}
+WINDOW_BENCHMARK_MAIN("SKARN")

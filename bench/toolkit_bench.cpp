@@ -1,6 +1,6 @@
 #include "bench/report.h"
+#include "bench/window_main.h"
 #include "common/base/numbers.h"
-#include "common/desktop/application.h"
 #include "common/formats/gob.h"
 #include "common/formats/lfd.h"
 #include "kelvor/toolkit/ui/containers/container_window.h"
@@ -51,8 +51,4 @@ GOAL_BENCHMARK(ListLfd);
 }  // namespace
 }  // namespace df::kelvor
 
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    const df::Application application(argc, argv, "KELVOR");
-    benchmark::RunSpecifiedBenchmarks();
-}
+WINDOW_BENCHMARK_MAIN("KELVOR")

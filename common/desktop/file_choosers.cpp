@@ -41,9 +41,24 @@ void OfferHistory(QFileDialog& dialog, const std::vector<Path>& history) {
     grid->addWidget(recent, row, 1);
 }
 
-// Qt's own dialog is used because the desktops' dialogs match filters by case.
+// Qt's own dialog is used because the desktops' dialogs match filters by case. It finds typed names in any case too.
+class CaseBlindDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override {
+        const QStringList typed = selectedFiles();
+        auto* name = findChild<QLineEdit*>("fileNameEdit");
+        if (acceptMode() == AcceptOpen && typed.size() == 1 && name != nullptr) {
+            const std::optional<Path> file = FindFile(ToPath(typed.front()));
+            if (file && *file != ToPath(typed.front())) name->setText(FromPath(*file));
+        }
+        QFileDialog::accept();
+    }
+};
+
 std::vector<Path> Choose(QWidget* owner, const FileChoice& choice, QFileDialog::FileMode mode) {
-    QFileDialog dialog(owner, choice.title);
+    CaseBlindDialog dialog(owner, choice.title);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !choice.ask_before_overwriting);
     dialog.setOption(QFileDialog::ShowDirsOnly, mode == QFileDialog::Directory);

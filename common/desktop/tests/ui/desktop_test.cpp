@@ -48,6 +48,14 @@ TEST(FileChoosers, AddTheDefaultExtension) {
               folder / "new.GOB");
 }
 
+TEST(FileChoosers, FindATypedNameInAnyCase) {
+    const TemporaryFolder folder;
+    ReplaceFile(folder / "dark.gob", "");
+    ModalScript script;
+    script.ChooseFile(folder / "DARK");
+    EXPECT_EQ(ChooseFileToOpen(nullptr, {.default_extension = "GOB"}), folder / "dark.gob");
+}
+
 TEST(Help, FindsTopicsByStringAndNumber) {
     const TemporaryFolder folder;
     ReplaceFile(folder / "walls.html", "<h1>Walls</h1>");
