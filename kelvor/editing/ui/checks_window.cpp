@@ -4,9 +4,9 @@
 #include <QListWidget>
 
 #include "common/desktop/controls.h"
+#include "common/desktop/fixed_font.h"
 #include "common/desktop/qt_text.h"
-#include "kelvor/editors/ui/dialog_buttons.h"
-#include "kelvor/editors/ui/fixed_font.h"
+#include "kelvor/workspace/ui/dialog_buttons.h"
 
 namespace df::kelvor {
 namespace {

@@ -6,7 +6,7 @@
 #include "common/desktop/controls.h"
 #include "common/desktop/qt_text.h"
 #include "kelvor/editing/query.h"
-#include "kelvor/editors/ui/dialog_buttons.h"
+#include "kelvor/workspace/ui/dialog_buttons.h"
 
 namespace df::kelvor {
 

@@ -6,7 +6,7 @@
 
 #include "common/desktop/controls.h"
 #include "kelvor/editing/ui/measure_field.h"
-#include "kelvor/editors/ui/dialog_buttons.h"
+#include "kelvor/workspace/ui/dialog_buttons.h"
 
 namespace df::kelvor {
 

@@ -5,11 +5,11 @@
 
 #include "common/base/files.h"
 #include "common/desktop/controls.h"
+#include "common/desktop/fixed_font.h"
 #include "common/desktop/help.h"
 #include "common/desktop/memo_lines.h"
 #include "common/desktop/qt_text.h"
 #include "kelvor/editors/ui/button_bar.h"
-#include "kelvor/editors/ui/fixed_font.h"
 #include "kelvor/workspace/ui/key_actions.h"
 
 namespace df::kelvor {

@@ -12,8 +12,8 @@
 
 #include "common/desktop/controls.h"
 #include "common/desktop/qt_text.h"
-#include "kelvor/editors/ui/dialog_buttons.h"
 #include "kelvor/level/measures.h"
+#include "kelvor/workspace/ui/dialog_buttons.h"
 
 namespace df::kelvor {
 namespace {

@@ -2,14 +2,13 @@
 
 #include <QPlainTextEdit>
 
-#include "common/desktop/qt_text.h"
+#include "common/desktop/memo_lines.h"
 
 namespace df::kelvor {
 
-// Every byte comes back as it went in, which toPlainText does not promise for the no-break space.
-inline Lines MemoLines(const QPlainTextEdit& memo) {
-    QString text = memo.document()->toRawText();
-    return SplitLines(ToLatin1(text.replace(QChar::ParagraphSeparator, '\n').replace(QChar::LineSeparator, '\n')));
+// Without the empty line after a final line break, which is only where the caret waits.
+inline Lines TypedLines(const QPlainTextEdit& memo) {
+    return SplitLines(MemoText(memo));
 }
 
 // The memo counts as not modified afterwards.

@@ -3,7 +3,6 @@
 #include <QBoxLayout>
 #include <QBuffer>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QGroupBox>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -15,6 +14,7 @@
 #include "common/base/numbers.h"
 #include "common/desktop/controls.h"
 #include "common/desktop/cursors.h"
+#include "common/desktop/fixed_font.h"
 #include "common/desktop/qt_text.h"
 #include "kelvor/toolkit/captioned.h"
 #include "kelvor/toolkit/ui/controls/name_list.h"
@@ -26,7 +26,7 @@ namespace df::kelvor {
 namespace {
 
 void LayOutInThreeColumns(QListWidget& list) {
-    list.setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    list.setFont(FixedFont());
     const QSize cell(list.fontMetrics().horizontalAdvance("FILENAME.EXT  "), list.fontMetrics().height() + 2);
     list.setWrapping(true);
     list.setResizeMode(QListView::Adjust);

@@ -16,12 +16,12 @@
 #include "common/base/ini_file.h"
 #include "common/desktop/controls.h"
 #include "common/desktop/file_choosers.h"
-#include "common/desktop/help.h"
 #include "common/desktop/icons.h"
 #include "common/desktop/messages.h"
 #include "common/desktop/programs.h"
 #include "common/desktop/qt_text.h"
 #include "kelvor/wadimport/wad_maps.h"
+#include "kelvor/workspace/ui/dialog_buttons.h"
 
 namespace df::kelvor {
 namespace {
@@ -85,16 +85,9 @@ void TMapSelectWindow::AddIwadRow(QGridLayout* rows, Game game, const QString& c
 }
 
 QWidget* TMapSelectWindow::MakeButtons() {
-    auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
+    QDialogButtonBox* box = MakeDialogButtons(this, "kelvor_help_wadconvert", "OkBtn", "HelpBtn");
     OkBtn = box->button(QDialogButtonBox::Ok);
-    OkBtn->setObjectName("OkBtn");
     OkBtn->setEnabled(false);
-    box->button(QDialogButtonBox::Cancel)->setObjectName("CancelBtn");
-    box->button(QDialogButtonBox::Help)->setObjectName("HelpBtn");
-    connect(box, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(box, &QDialogButtonBox::helpRequested, this,
-            Command(this, [this] { ShowHelp(this, "kelvor_help_wadconvert"); }));
     return box;
 }
 

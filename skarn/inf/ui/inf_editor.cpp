@@ -1,7 +1,6 @@
 #include "skarn/inf/ui/inf_editor.h"
 
 #include <QBoxLayout>
-#include <QFontDatabase>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -11,6 +10,7 @@
 
 #include "common/base/numbers.h"
 #include "common/desktop/controls.h"
+#include "common/desktop/fixed_font.h"
 #include "common/desktop/messages.h"
 #include "common/desktop/qt_text.h"
 #include "skarn/inf/ui/item_dialog.h"
@@ -102,7 +102,7 @@ void CInfEditorDlg::MakePages() {
 }
 
 void CInfEditorDlg::MakeLayout() {
-    m_itemCombo->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    m_itemCombo->setFont(FixedFont());
     m_itemCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_itemCombo->setMinimumContentsLength(31);
     m_lineList->setHeaderLabels({"Item", "Parameters"});

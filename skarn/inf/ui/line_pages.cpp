@@ -2,7 +2,6 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QFontDatabase>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +10,7 @@
 
 #include "common/base/error.h"
 #include "common/desktop/controls.h"
+#include "common/desktop/fixed_font.h"
 #include "common/desktop/qt_text.h"
 #include "skarn/document/inf_words.h"
 #include "skarn/document/ui/fields.h"
@@ -251,7 +251,7 @@ CInfTextPage::CInfTextPage(std::string_view messages) : number_(Named<QLineEdit>
     auto* text = Named<QPlainTextEdit>("messages", FromLatin1(messages));
     text->setReadOnly(true);
     text->setLineWrapMode(QPlainTextEdit::NoWrap);
-    text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    text->setFont(FixedFont());
     LayOut(this, Form({{"msg #:", number_}}))->addWidget(text, 4);
 }
 

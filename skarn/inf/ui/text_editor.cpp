@@ -1,10 +1,10 @@
 #include "skarn/inf/ui/text_editor.h"
 
 #include <QBoxLayout>
-#include <QFontDatabase>
 #include <QPlainTextEdit>
 
 #include "common/desktop/controls.h"
+#include "common/desktop/fixed_font.h"
 #include "common/desktop/memo_lines.h"
 #include "common/desktop/messages.h"
 #include "common/desktop/qt_text.h"
@@ -36,7 +36,7 @@ CTextEditorDlg::CTextEditorDlg(CSkarnDoc& document, TextMode mode, QWidget* pare
       fingerprint_(TextFingerprint(document.m_pProject, mode, m_strFileName)),
       m_richEdit(Named<QPlainTextEdit>("m_richEdit", this)) {
     setWindowFlag(Qt::WindowMaximizeButtonHint);
-    m_richEdit->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    m_richEdit->setFont(FixedFont());
     m_richEdit->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_richEdit->setTabStopDistance(4 * m_richEdit->fontMetrics().horizontalAdvance('0'));
     m_richEdit->setPlainText(FromLatin1(m_strText));

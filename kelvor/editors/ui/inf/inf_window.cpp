@@ -13,12 +13,11 @@
 #include "common/base/files.h"
 #include "common/desktop/controls.h"
 #include "common/desktop/cursors.h"
+#include "common/desktop/fixed_font.h"
 #include "common/desktop/help.h"
 #include "common/desktop/hints.h"
 #include "common/desktop/messages.h"
 #include "kelvor/editors/inf/sector_list.h"
-#include "kelvor/editors/ui/dialog_buttons.h"
-#include "kelvor/editors/ui/fixed_font.h"
 #include "kelvor/editors/ui/inf/inf_memo.h"
 #include "kelvor/editors/ui/inf/inf_warning.h"
 #include "kelvor/editors/ui/inf/item_count_dialog.h"
@@ -27,6 +26,7 @@
 #include "kelvor/editors/ui/memo_text.h"
 #include "kelvor/level/inf_file.h"
 #include "kelvor/level/ui/progress_window.h"
+#include "kelvor/workspace/ui/dialog_buttons.h"
 #include "kelvor/workspace/ui/key_actions.h"
 #include "kelvor/workspace/ui/placement.h"
 
@@ -137,7 +137,7 @@ void TINFWindow::ShowEntry(int entry) {
 void TINFWindow::StoreINFItem() {
     if (!MemoItem->document()->isModified()) return;
     std::vector<DubiousLine> dubious;
-    StoreInfEntry(inf_, CurrentINFItem, MemoLines(*MemoItem), dubious);
+    StoreInfEntry(inf_, CurrentINFItem, TypedLines(*MemoItem), dubious);
     const InfEntry& stored = inf_.entries[CurrentINFItem];
     MemoItem->CorrectLines(stored.lines);
     MemoItem->document()->setModified(false);

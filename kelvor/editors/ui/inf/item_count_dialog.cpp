@@ -5,8 +5,8 @@
 #include <QGroupBox>
 #include <QLabel>
 
-#include "kelvor/editors/ui/dialog_buttons.h"
 #include "kelvor/editors/ui/spin_boxes.h"
+#include "kelvor/workspace/ui/dialog_buttons.h"
 
 namespace df::kelvor {
 

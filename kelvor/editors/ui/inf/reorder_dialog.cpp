@@ -7,13 +7,13 @@
 #include <utility>
 
 #include "common/base/numbers.h"
+#include "common/desktop/fixed_font.h"
 #include "common/desktop/hints.h"
 #include "common/desktop/qt_text.h"
 #include "kelvor/editors/ui/button_bar.h"
-#include "kelvor/editors/ui/dialog_buttons.h"
-#include "kelvor/editors/ui/fixed_font.h"
 #include "kelvor/editors/ui/inf/inf_controls.h"
 #include "kelvor/editors/ui/spin_boxes.h"
+#include "kelvor/workspace/ui/dialog_buttons.h"
 
 namespace df::kelvor {
 

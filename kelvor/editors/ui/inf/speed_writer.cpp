@@ -13,8 +13,8 @@
 
 #include "common/desktop/hints.h"
 #include "common/desktop/qt_text.h"
-#include "kelvor/editors/ui/dialog_buttons.h"
 #include "kelvor/editors/ui/spin_boxes.h"
+#include "kelvor/workspace/ui/dialog_buttons.h"
 
 namespace df::kelvor {
 namespace {

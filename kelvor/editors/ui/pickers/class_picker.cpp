@@ -5,7 +5,7 @@
 #include "common/desktop/controls.h"
 #include "common/desktop/qt_text.h"
 #include "kelvor/editors/ui/button_bar.h"
-#include "kelvor/editors/ui/dialog_buttons.h"
+#include "kelvor/workspace/ui/dialog_buttons.h"
 #include "kelvor/workspace/ui/placement.h"
 
 namespace df::kelvor {

@@ -5,7 +5,7 @@
 #include <QListWidget>
 
 #include "common/desktop/controls.h"
-#include "kelvor/editors/ui/fixed_font.h"
+#include "common/desktop/fixed_font.h"
 
 namespace df::kelvor {
 namespace {

@@ -4,11 +4,11 @@
 #include <QListWidget>
 
 #include "common/desktop/controls.h"
+#include "common/desktop/fixed_font.h"
 #include "common/desktop/messages.h"
 #include "common/desktop/qt_text.h"
 #include "kelvor/editors/object_data.h"
 #include "kelvor/editors/ui/button_bar.h"
-#include "kelvor/editors/ui/fixed_font.h"
 
 namespace df::kelvor {
 

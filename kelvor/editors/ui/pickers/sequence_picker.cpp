@@ -3,8 +3,8 @@
 #include <QBoxLayout>
 #include <QScreen>
 
-#include "kelvor/editors/ui/dialog_buttons.h"
 #include "kelvor/editors/ui/spin_boxes.h"
+#include "kelvor/workspace/ui/dialog_buttons.h"
 
 namespace df::kelvor {
 

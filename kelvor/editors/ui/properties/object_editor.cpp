@@ -1,10 +1,10 @@
 #include "kelvor/editors/ui/properties/object_editor.h"
 
 #include "common/desktop/controls.h"
+#include "common/desktop/fixed_font.h"
 #include "kelvor/editors/object_data.h"
 #include "kelvor/editors/properties/object_sheet.h"
 #include "kelvor/editors/ui/field_pickers.h"
-#include "kelvor/editors/ui/fixed_font.h"
 #include "kelvor/editors/ui/memo_text.h"
 #include "kelvor/editors/ui/pickers/object_selector.h"
 #include "kelvor/editors/ui/pickers/sequence_picker.h"
@@ -46,7 +46,7 @@ TObjectEditor::TObjectEditor(Workspace& workspace, QWidget* owner)
 
 Lines TObjectEditor::TypedTexts() const {
     Lines texts = PropertyEditor::TypedTexts();
-    texts.push_back(JoinLines(MemoLines(*OBSeq)));
+    texts.push_back(JoinLines(TypedLines(*OBSeq)));
     return texts;
 }
 
@@ -119,7 +119,7 @@ void TObjectEditor::RetrieveDefaultLogic() {
 }
 
 void TObjectEditor::BuildGeneratorLogic() {
-    SetMemoLines(*OBSeq, GeneratorLogic(workspace_.settings, MemoLines(*OBSeq)));
+    SetMemoLines(*OBSeq, GeneratorLogic(workspace_.settings, TypedLines(*OBSeq)));
     grid_->SetText(ObjectSheet::kGeneratorRow, "1");
 }
 

@@ -11,7 +11,7 @@
 #include "common/desktop/messages.h"
 #include "common/desktop/programs.h"
 #include "common/desktop/qt_text.h"
-#include "kelvor/mapper/ui/dialogs/dialog_buttons.h"
+#include "kelvor/workspace/ui/dialog_buttons.h"
 
 namespace df::kelvor {
 namespace {

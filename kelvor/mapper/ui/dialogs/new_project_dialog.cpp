@@ -2,7 +2,6 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -10,9 +9,10 @@
 
 #include "common/desktop/controls.h"
 #include "common/desktop/file_choosers.h"
+#include "common/desktop/fixed_font.h"
 #include "common/desktop/qt_text.h"
 #include "common/desktop/upper_case.h"
-#include "kelvor/mapper/ui/dialogs/dialog_buttons.h"
+#include "kelvor/workspace/ui/dialog_buttons.h"
 
 namespace df::kelvor {
 namespace {
@@ -56,7 +56,7 @@ TNewProjectDialog::TNewProjectDialog(QWidget* owner)
     setWindowTitle("New KELVOR Project");
     EDProjectName->setMaxLength(kLongestProjectName);
     EDProjectName->setValidator(new UpperCase(this));
-    CBLevelChoice->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    CBLevelChoice->setFont(FixedFont());
     CBLevelChoice->setMaxVisibleItems(CountOf(kGameLevels));
     CBLevelChoice->setEnabled(false);
     for (const GameLevel& level : kGameLevels) {

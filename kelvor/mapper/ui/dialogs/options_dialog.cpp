@@ -17,10 +17,10 @@
 #include "kelvor/mapper/external_tools.h"
 #include "kelvor/mapper/project/backups.h"
 #include "kelvor/mapper/ui/dialogs/colours_page.h"
-#include "kelvor/mapper/ui/dialogs/dialog_buttons.h"
 #include "kelvor/mapper/ui/dialogs/shell_integration.h"
 #include "kelvor/toolkit/ui/controls/file_controls.h"
 #include "kelvor/workspace/settings_file.h"
+#include "kelvor/workspace/ui/dialog_buttons.h"
 
 namespace df::kelvor {
 namespace {

@@ -1,11 +1,11 @@
 #include "kelvor/toolkit/ui/controls/parts.h"
 
 #include <QBoxLayout>
-#include <QFontDatabase>
 #include <QPlainTextEdit>
 #include <QSpinBox>
 
 #include "common/desktop/controls.h"
+#include "common/desktop/fixed_font.h"
 #include "common/desktop/hints.h"
 #include "common/desktop/icons.h"
 #include "common/desktop/qt_text.h"
@@ -42,7 +42,7 @@ QLabel* NewPanel(const QString& name, const QString& hint) {
 QPlainTextEdit* NewMemo(const QString& name) {
     auto* memo = Named<QPlainTextEdit>(name);
     memo->setReadOnly(true);
-    memo->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    memo->setFont(FixedFont());
     memo->setTabChangesFocus(true);
     return memo;
 }

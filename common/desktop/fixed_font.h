@@ -2,7 +2,7 @@
 
 #include <QFont>
 
-namespace df::kelvor {
+namespace df {
 
 // For lists and memos whose columns must line up. Any fixed-pitch font stands in where this one is missing.
 inline QFont FixedFont() {
@@ -12,4 +12,4 @@ inline QFont FixedFont() {
     return font;
 }
 
-}  // namespace df::kelvor
+}  // namespace df
