@@ -91,7 +91,8 @@ private:
             if (const int number = words.Int32(4); number < CountOf(names)) object.DataName = TableEntry(names, number);
         }
         object.Diff = words.Int16(18);
-        if (words.Count() >= kItemsWithASector) object.Sec = words.Int16(20);
+        // A comment may stand where the sector would.
+        if (words.Count() >= kItemsWithASector && StartsWithNoCase(words[19], "SEC")) object.Sec = words.Int16(20);
         object.Col = colours_.Of(object.DataName);
         return object;
     }

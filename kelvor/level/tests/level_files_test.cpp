@@ -140,10 +140,12 @@ TEST_F(LevelFiles, OReaderSkipsCommentsAndColoursObjects) {
     ReplaceFile(folder / "colours", "[spirit]\nCOLOR=$FF\n");
     ParseO(
         "O 1.1\n# generated\n/* a\nCLASS: hidden\n*/\nCLASS: SPIRIT DATA: 0 X: 1 Y: 2 Z: 3 P 0 Y 0 R 0 DIFF: 1\n# 001\n"
+        "CLASS: 3D DATA: 0 X: 0 Y: 0 Z: 0 P 0 Y 0 R 0 DIFF: 1 /* the bridge */\n"
         "CLASS: SPRITE DATA: 5 X: 0 Y: 0 Z: 0 P 0 Y 0 R 0 DIFF: 1 SEC: 4\nCLASS: short\n",
         ObjectColours(folder / "colours"), read, unseen);
     const std::vector<TOB> expected = {
         {.X = 1, .Y = -2, .Z = 3, .Diff = 1, .ObClass = "SPIRIT", .DataName = "SPIRIT", .Col = 0xFF},
+        {.Sec = kNone, .Diff = 1, .ObClass = "3D"},
         {.Sec = 4, .Diff = 1, .ObClass = "SPRITE"},
         {.Sec = 0, .Col = 0},
     };

@@ -1,5 +1,7 @@
 #include <QKeyEvent>
 
+#include <string_view>
+
 #include "kelvor/mapper/selection_commands.h"
 #include "kelvor/mapper/ui/map_window.h"
 
@@ -114,6 +116,18 @@ constexpr KeyCommand kKeyCommands[] = {
 
 constexpr Qt::KeyboardModifiers kHeldKeys = kShift | kCtrl | kAlt | Qt::MetaModifier;
 
+// The letter keys by their X11 and Wayland key code, with a blank for each other key between them.
+constexpr std::string_view kLetterKeys = "QWERTYUIOP    ASDFGHJKL     ZXCVBNM";
+constexpr quint32 kFirstLetterKeyCode = 24;
+
+// Under a layout such as Greek or Russian a key stands for the Latin letter that is printed beside the one it types.
+int KeyOf(const QKeyEvent& event) {
+    const bool types_another_script = event.key() > Qt::Key_ydiaeresis && event.key() < Qt::Key_Escape;
+    const quint32 place = event.nativeScanCode() - kFirstLetterKeyCode;
+    const bool is_letter_key = place < kLetterKeys.size() && kLetterKeys[place] != ' ';
+    return types_another_script && is_letter_key ? kLetterKeys[place] : event.key();
+}
+
 bool Matches(const KeyCommand& command, int key, Qt::KeyboardModifiers modifiers) {
     return key == command.key && (modifiers & (kHeldKeys | command.modifier)) == command.modifier;
 }
@@ -121,19 +135,19 @@ bool Matches(const KeyCommand& command, int key, Qt::KeyboardModifiers modifiers
 }  // namespace
 
 void TMapWindow::keyPressEvent(QKeyEvent* event) {
-    if (!event->isAutoRepeat()) keys_down_[event->key()] = event->modifiers();
+    if (!event->isAutoRepeat()) keys_down_[KeyOf(*event)] = event->modifiers();
 }
 
 // A key that went down in another window, like the Enter that closed a dialog, is no command.
 void TMapWindow::keyReleaseEvent(QKeyEvent* event) {
     if (event->isAutoRepeat()) return;
-    const auto pressed = keys_down_.extract(event->key());
+    const auto pressed = keys_down_.extract(KeyOf(*event));
     if (!pressed || !workspace_.level.LevelLoaded) return;
 
     // A quick hand lifts Alt before A, and still does not mean the opposite command.
     const Qt::KeyboardModifiers modifiers = event->modifiers() & kHeldKeys ? event->modifiers() : pressed.mapped();
     for (const KeyCommand& command : kKeyCommands) {
-        if (Matches(command, event->key(), modifiers)) return Command(this, command.run)();
+        if (Matches(command, pressed.key(), modifiers)) return Command(this, command.run)();
     }
 }
 

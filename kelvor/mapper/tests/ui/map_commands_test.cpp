@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QToolButton>
 
@@ -54,6 +55,21 @@ TEST_F(MapCommands, KeysSwitchTheMode) {
         Press(key);
         EXPECT_TRUE(Child<QToolButton>(window, QString("SpeedButton") + button).isChecked()) << button;
         EXPECT_TRUE(window.windowTitle().endsWith(title)) << title;
+    }
+}
+
+TEST_F(MapCommands, LetterKeysWorkUnderTheLayoutOfAnotherScript) {
+    // Three Cyrillic letters on the keys W, S and V, and the O of the Dvorak layout on the key S.
+    const std::tuple<int, quint32, Mode> cases[] = {{0x426, 25, Mode::kWalls},
+                                                    {0x42B, 39, Mode::kSectors},
+                                                    {0x41C, 55, Mode::kVertices},
+                                                    {Qt::Key_O, 39, Mode::kObjects}};
+    for (const auto& [key, key_code, mode] : cases) {
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent event(type, key, Qt::NoModifier, key_code, 0, 0);
+            QApplication::sendEvent(&window, &event);
+        }
+        EXPECT_EQ(edit.MapMode, mode) << key;
     }
 }
 
