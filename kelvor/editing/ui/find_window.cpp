@@ -2,6 +2,7 @@
 
 #include <QBoxLayout>
 #include <QListWidget>
+#include <QPushButton>
 
 #include "common/desktop/controls.h"
 #include "common/desktop/qt_text.h"
@@ -19,7 +20,9 @@ TFindWindow::TFindWindow(const Level& level, QWidget* owner)
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(LBSectorNames);
-    layout->addWidget(OkAndCancel(this, "OKBtn", "CancelBtn"));
+    QDialogButtonBox* buttons = OkAndCancel(this, "OKBtn", "CancelBtn");
+    layout->addWidget(buttons);
+    buttons->button(QDialogButtonBox::Ok)->setFocus();
     resize(320, 360);
 }
 

@@ -1,6 +1,5 @@
 #include "kelvor/editing/ui/small_text_editor.h"
 
-#include <QFontDialog>
 #include <QPlainTextEdit>
 
 #include "common/base/files.h"
@@ -10,6 +9,7 @@
 #include "common/desktop/memo_lines.h"
 #include "common/desktop/qt_text.h"
 #include "kelvor/editors/ui/button_bar.h"
+#include "kelvor/editors/ui/font_choice.h"
 #include "kelvor/workspace/ui/key_actions.h"
 
 namespace df::kelvor {
@@ -48,9 +48,7 @@ void TSmallTextEditor::SpeedButtonCOmmitClick() {
 }
 
 void TSmallTextEditor::SpeedButtonFontClick() {
-    bool chosen = false;
-    const QFont font = QFontDialog::getFont(&chosen, Memo->font(), this);
-    if (chosen) Memo->setFont(font);
+    if (const auto font = ChooseFontFor(*Memo)) Memo->setFont(*font);
 }
 
 }  // namespace df::kelvor

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "common/base/error.h"
+#include "common/desktop/cursors.h"
 #include "common/desktop/help.h"
 #include "kelvor/editing/deformations.h"
 #include "kelvor/editing/polygon.h"
@@ -177,6 +178,7 @@ void TToolsWindow::BNFlipClick() {
                   "You must be in SECTOR or OBJECT Mode");
     check.Require(CBFlipHorizontal->isChecked() || CBFlipVertical->isChecked(), kNoDirection);
 
+    const WaitCursor busy;
     if (CBFlipHorizontal->isChecked()) FlipSelection(level_, edit_, Flip::kHorizontal, CBObjectOrient->isChecked());
     if (CBFlipVertical->isChecked()) FlipSelection(level_, edit_, Flip::kVertical, CBObjectOrient->isChecked());
     FinishChange();

@@ -1,4 +1,5 @@
 #include "common/base/error.h"
+#include "common/desktop/cursors.h"
 #include "kelvor/editing/adjoins.h"
 #include "kelvor/editing/outline.h"
 #include "kelvor/editing/query.h"
@@ -47,10 +48,12 @@ bool DeleteInMode(Workspace& workspace, Prompter& prompter) {
 }  // namespace
 
 void TMapWindow::InsertItem() {
+    const WaitCursor busy;
     if (InsertInMode(workspace_, boxes_)) ShowChanges();
 }
 
 void TMapWindow::DeleteItem() {
+    const WaitCursor busy;
     if (DeleteInMode(workspace_, boxes_)) ShowChanges();
 }
 
@@ -65,6 +68,7 @@ void TMapWindow::CloseCurrentSector() {
 }
 
 int TMapWindow::AdjoinWalls() {
+    const WaitCursor busy;
     int made = MakeAdjoin(workspace_.level, CurrentWall(workspace_.edit)) ? 1 : 0;
     made += MultiMakeAdjoin(workspace_.level, workspace_.edit);
     ShowChanges();
@@ -72,6 +76,7 @@ int TMapWindow::AdjoinWalls() {
 }
 
 int TMapWindow::UnAdjoinWalls() {
+    const WaitCursor busy;
     int removed = UnAdjoin(workspace_.level, CurrentWall(workspace_.edit), boxes_) ? 1 : 0;
     removed += MultiUnAdjoin(workspace_.level, workspace_.edit, boxes_);
     ShowChanges();

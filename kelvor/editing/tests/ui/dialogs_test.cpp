@@ -1,5 +1,6 @@
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -146,19 +147,32 @@ TEST(SmallTextEditor, KeepsItsEditsAndTheOldFileUntilACommitSucceeds) {
     ShowAndActivate(editor);
     auto& memo = Child<QPlainTextEdit>(editor);
     QTest::keyClicks(&memo, "new ");
-    {
-        const ReadOnlyFolder locked(folder.Location());
+    const auto commit_fails_under = [&](const auto& /*condition*/) {
         ModalScript script;
         script.Answer("text.msg");
         QTest::keyClick(&memo, Qt::Key_F2);
-    }
-    ASSERT_TRUE(editor.isVisible());
-    EXPECT_EQ(ReadTextFile(folder / "text.msg"), original);
+        EXPECT_TRUE(editor.isVisible());
+        EXPECT_EQ(ReadTextFile(folder / "text.msg"), original);
+    };
+    commit_fails_under(ReadOnlyFolder(folder.Location()));
+    ShowAndActivate(editor);
+    commit_fails_under(FullDisk());
 
     ShowAndActivate(editor);
     QTest::keyClick(&memo, Qt::Key_F2);
     EXPECT_FALSE(editor.isVisible());
     EXPECT_EQ(ReadTextFile(folder / "text.msg"), "new " + original);
+}
+
+TEST(SmallTextEditor, TheFontDialogStartsFromTheFontInUse) {
+    const TemporaryFolder folder;
+    TSmallTextEditor editor(folder / "A.TXT", nullptr);
+    ShowAndActivate(editor);
+    const QString family = Child(editor, "Memo").fontInfo().family();
+    ModalScript script;
+    script.Expect<QFontDialog>([](QDialog& fonts) { fonts.accept(); });
+    Click(editor, "SpeedButtonFont");
+    EXPECT_EQ(Child(editor, "Memo").fontInfo().family(), family);
 }
 
 TEST(SmallTextEditor, CreatesAMissingFileOnCommitButNotOnEscape) {

@@ -3,7 +3,6 @@
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFontDialog>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +17,7 @@
 #include "common/desktop/hints.h"
 #include "common/desktop/messages.h"
 #include "kelvor/editors/inf/sector_list.h"
+#include "kelvor/editors/ui/font_choice.h"
 #include "kelvor/editors/ui/inf/inf_memo.h"
 #include "kelvor/editors/ui/inf/inf_warning.h"
 #include "kelvor/editors/ui/inf/item_count_dialog.h"
@@ -235,13 +235,7 @@ void TINFWindow::SpeedButtonREplaceClick() {
 }
 
 void TINFWindow::SBFontClick() {
-    // The dialog finds a font only by its real family and style, not by an alias such as "monospace".
-    QFont current = CBItems->font();
-    current.setFamilies({CBItems->fontInfo().family()});
-    current.setStyleName(CBItems->fontInfo().styleName());
-    bool chosen = false;
-    const QFont font = QFontDialog::getFont(&chosen, current, this);
-    if (chosen) SetTextFont(font);
+    if (const auto font = ChooseFontFor(*CBItems)) SetTextFont(*font);
 }
 
 void TINFWindow::SpeedButtonHelpClick() {

@@ -49,6 +49,29 @@ protected:
     }
 };
 
+TEST_F(PropertyEditorTest, NoDeadValuesAreCommittedAfterASectorIsDeletedOrObjectsAreLayered) {
+    settings.ConfirmWallDelete = false;
+    level.SectorList[1].Walls[0].Light = 7;
+    Press(Qt::Key_W);
+    Press(Qt::Key_Delete);
+    dialogs.Answer("Delete SECTOR ?", QMessageBox::Yes);
+    Press(Qt::Key_Delete);
+    Press(Qt::Key_Tab);
+    Key(Qt::Key_F2);
+    ASSERT_EQ(level.SectorList.size(), 2U);
+    EXPECT_EQ(level.SectorList[0].Walls[0].Light, 7);
+
+    TOB& object = level.ObjectList[0];
+    object.X = 24;
+    ASSERT_EQ(object.Sec, kNone);
+    Press(Qt::Key_O);
+    dialogs.Expect<QDialog>([](QDialog& checks) { checks.reject(); });
+    Press(Qt::Key_F10);
+    Press(Qt::Key_Tab);
+    Key(Qt::Key_F2);
+    EXPECT_EQ(object.Sec, 0);
+}
+
 TEST_F(PropertyEditorTest, TypedSectorWallAndVertexFieldsReachTheLEVFile) {
     edit.SCMultis = {2};
     TypeInRow(0, "hall");
