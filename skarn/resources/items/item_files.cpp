@@ -28,6 +28,7 @@ bool IsExportedName(std::string_view name) {
 // Each picture once, labelled with the name of its bitmap.
 std::vector<CAuxTreeItem> ExportedItems(const ItemTree& tree) {
     std::vector<CAuxTreeItem> items;
+    items.reserve(tree.m_cellOffsets.size() + tree.root.children.size());
     for (const std::int32_t offset : tree.m_cellOffsets) items.push_back({CellFileName(CountOf(items)), {}, offset});
     for (const CAuxTreeItem& child : tree.root.children) {
         if (child.IsPicture()) items.push_back({child.label + std::string(kBitmapExt), {}, child.m_nIndex});
