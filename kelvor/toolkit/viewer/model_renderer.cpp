@@ -52,7 +52,7 @@ Point Projected(const T3DO_VERTEX& vertex, const Projection& projection, double 
     return {place(projection.centre.x, projection.across), place(projection.centre.y, projection.down)};
 }
 
-void DrawOutline(Canvas& canvas, const T3DO_object& object, std::span<const int> corners, double scale) {
+void DrawOutline(RgbCanvas& canvas, const T3DO_object& object, std::span<const int> corners, double scale) {
     for (const Projection& projection : kProjections) {
         Point from = Projected(object.Vertices[corners.back()], projection, scale);
         for (const int corner : corners) {
@@ -71,7 +71,7 @@ Rendering Display3DO(const ResourceName& name) {
     const std::vector<T3DO_object> objects = Read3DO(AsText(*file));
     const double scale = Scale(objects);
 
-    Rendering shown{Canvas(kSide, kSide), {name.Text(), " ", "Objects : " + Decimal(CountOf(objects))}};
+    Rendering shown{RgbCanvas(kSide, kSide), {name.Text(), " ", "Objects : " + Decimal(CountOf(objects))}};
     for (const Projection& projection : kProjections) {
         shown.labels.push_back(
             {{projection.centre.x - kReach + 1, projection.centre.y - kReach + 1}, projection.label});

@@ -8,7 +8,7 @@ namespace df::kelvor {
 namespace {
 
 // A framed square, one pixel smaller than its place in the grid.
-void DrawCell(Canvas& canvas, int column, int row, int pitch, Rgb colour) {
+void DrawCell(RgbCanvas& canvas, int column, int row, int pitch, Rgb colour) {
     constexpr Rgb kGrey{128, 128, 128};
     canvas.FillSquare({column * pitch, row * pitch}, pitch - 1, kGrey);
     canvas.FillSquare({column * pitch + 1, row * pitch + 1}, pitch - 3, colour);
@@ -16,7 +16,7 @@ void DrawCell(Canvas& canvas, int column, int row, int pitch, Rgb colour) {
 
 Rendering DisplayRange(const Path& file, std::string_view type, const Pltt& range) {
     constexpr int kColumns = 16;
-    Canvas canvas(kColumns * kPaletteCell, kColumns * kPaletteCell);
+    RgbCanvas canvas(kColumns * kPaletteCell, kColumns * kPaletteCell);
     for (int i = range.first; i <= range.last; ++i) {
         DrawCell(canvas, i % kColumns, i / kColumns, kPaletteCell, range.colors[i]);
     }
@@ -31,7 +31,7 @@ Rendering DisplayRange(const Path& file, std::string_view type, const Pltt& rang
 Rendering DisplayCMP(const Path& file, const Palette& palette) {
     const Bytes content = ReadFile(ResolveNoCase(file));
     const ColorMap tables = ReadCmp(content);
-    Canvas canvas(CountOf(tables) * kColorMapCell, CountOf(palette) * kColorMapCell);
+    RgbCanvas canvas(CountOf(tables) * kColorMapCell, CountOf(palette) * kColorMapCell);
     for (int column = 0; column < CountOf(tables); ++column) {
         const RemapTable& table = tables[tables.size() - 1 - column];
         for (int row = 0; row < CountOf(table); ++row)

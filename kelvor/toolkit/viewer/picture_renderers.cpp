@@ -21,13 +21,13 @@ Lines SizeLines(const Picture& picture) {
     return {InfoLine("Size X", picture.Width()), InfoLine("Size Y", picture.Height())};
 }
 
-Canvas Drawn(const Picture& picture, const Palette& palette) {
-    Canvas canvas(picture.Width(), picture.Height());
+RgbCanvas Drawn(const Picture& picture, const Palette& palette) {
+    RgbCanvas canvas(picture.Width(), picture.Height());
     canvas.DrawPicture(picture, palette, 0);
     return canvas;
 }
 
-Canvas SideBySide(const std::vector<BmImage>& images, const Palette& palette) {
+RgbCanvas SideBySide(const std::vector<BmImage>& images, const Palette& palette) {
     constexpr int kGap = 10;
     if (images.empty()) return {};
     std::int64_t width = -kGap;
@@ -36,7 +36,7 @@ Canvas SideBySide(const std::vector<BmImage>& images, const Palette& palette) {
         width += image.picture.Width() + kGap;
         height = std::max(height, image.picture.Height());
     }
-    Canvas canvas(width, height);
+    RgbCanvas canvas(width, height);
     int left = 0;
     for (const BmImage& image : images) {
         canvas.DrawPicture(image.picture, palette, left);

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "kelvor/toolkit/viewer/canvas.h"
+#include "kelvor/toolkit/viewer/rgb_canvas.h"
 
 namespace df::kelvor {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "common/base/text.h"
-#include "kelvor/toolkit/viewer/canvas.h"
 #include "kelvor/toolkit/viewer/resource_name.h"
+#include "kelvor/toolkit/viewer/rgb_canvas.h"
 
 // Each renderer turns one resource into a picture and its information lines, and throws when it cannot be read.
 // The palettes have 8 bits a component.
@@ -19,7 +19,7 @@ struct Rendering {
         std::string_view text;
     };
 
-    Canvas canvas;
+    RgbCanvas canvas;
     Lines info;
     std::vector<Label> labels;
 };

@@ -19,8 +19,8 @@ QLabel* NewHintPanel(QWidget* window) {
     return panel;
 }
 
-RadioGroup::RadioGroup(const QString& name, const QString& title, std::initializer_list<const char*> captions,
-                       QWidget* parent)
+RadioColumn::RadioColumn(const QString& name, const QString& title, std::initializer_list<const char*> captions,
+                         QWidget* parent)
     : box(Named<QGroupBox>(name, title, parent)), buttons(new QButtonGroup(box)) {
     auto* column = new QVBoxLayout(box);
     for (const char* caption : captions) {

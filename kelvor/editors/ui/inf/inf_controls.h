@@ -16,8 +16,9 @@ namespace df::kelvor {
 QLabel* NewHintPanel(QWidget* window);
 
 // A titled column of radio buttons, numbered from 0, of which the first is chosen.
-struct RadioGroup {
-    RadioGroup(const QString& name, const QString& title, std::initializer_list<const char*> captions, QWidget* parent);
+struct RadioColumn {
+    RadioColumn(const QString& name, const QString& title, std::initializer_list<const char*> captions,
+                QWidget* parent);
 
     QGroupBox* box;
     QButtonGroup* buttons;

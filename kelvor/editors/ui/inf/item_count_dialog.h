@@ -19,7 +19,7 @@ public:
     int GivenCount() const;
 
 private:
-    RadioGroup RG_NumITEMS;
+    RadioColumn RG_NumITEMS;
     QSpinBox* SENumITEMS;
 };
 

@@ -95,7 +95,7 @@ TINFSpeedWriter::TINFSpeedWriter(QWidget* owner, const QStringList& sectors, boo
     SetHint(findChild<QWidget*>("BNOk"), "Accept the values and let SpeedWriter generate the code");
     grid->addWidget(NewHintPanel(this), 5, 0, 1, 3);
 
-    for (const RadioGroup* group : {&RG_Item, &RG_Class})
+    for (const RadioColumn* group : {&RG_Item, &RG_Class})
         connect(group->buttons, &QButtonGroup::idToggled, this, &TINFSpeedWriter::FollowChoices);
     FollowChoices();
 }

@@ -28,8 +28,8 @@ private:
     void FollowChoices();
 
     const bool SpeedWriterNewItem;
-    RadioGroup RG_Item;
-    RadioGroup RG_Class;
+    RadioColumn RG_Item;
+    RadioColumn RG_Class;
     QLabel* sector_label_ = nullptr;
     QComboBox* CBSectors = nullptr;
     QLabel* num_label_ = nullptr;

@@ -10,7 +10,7 @@
 namespace df::kelvor {
 
 QImage ToImage(const Rendering& rendering) {
-    const Canvas& canvas = rendering.canvas;
+    const RgbCanvas& canvas = rendering.canvas;
     if (canvas.Pixels().empty()) return {};
     static_assert(sizeof(Rgb) == 3);
     QImage image = QImage(reinterpret_cast<const uchar*>(canvas.Pixels().data()), canvas.Width(), canvas.Height(),

@@ -16,11 +16,11 @@ struct Point {
 
 // A picture in true colours, since gaps, grids and outlines need colours that a palette may lack.
 // It starts black, and all drawing has to stay inside it.
-class Canvas {
+class RgbCanvas {
 public:
-    Canvas() = default;
+    RgbCanvas() = default;
     // Throws DamagedData when the size is beyond that of any picture.
-    Canvas(std::int64_t width, std::int64_t height);
+    RgbCanvas(std::int64_t width, std::int64_t height);
 
     int Width() const { return width_; }
     int Height() const { return height_; }
