@@ -8,6 +8,7 @@
 #include "kelvor/mapper/tests/ui/map_window_fixture.h"
 #include "kelvor/workspace/settings_file.h"
 #include "tests/support/expectations.h"
+#include "tests/support/hostile_system.h"
 
 namespace df::kelvor {
 namespace {
@@ -65,6 +66,22 @@ TEST_F(Options, OKAppliesAndStoresEverythingOrNothing) {
         EXPECT_EQ(std::tuple(result.BackupMethod, result.VxScale, result.BigObDimMax), std::tuple(1, 9, 25));
         EXPECT_EQ(result.VOC2WAVPath, settings.ProgramDir / "DARK.PIF");
     }
+}
+
+TEST_F(Options, TypedToolsStayInTheDialogWhenTheyCannotBeWritten) {
+    const Path labels = DataFile(settings, "external.kvl");
+    const Lines before = ReadLines(labels);
+    UseOptions([&](QDialog& options) {
+        Type(Shown(options, "MemoLabels"), "Mine");
+        {
+            const ReadOnlyFolder locked(labels.parent_path());
+            dialogs.Answer("Cannot create file");
+            Click(options, "OKBtn");
+        }
+        EXPECT_EQ(ReadLines(labels), before);
+        Click(options, "OKBtn");
+    });
+    EXPECT_THAT(ReadLines(labels), ElementsAre("Mine"));
 }
 
 TEST_F(Options, TheDiscIsChosenFromTheFolderList) {

@@ -89,12 +89,17 @@ TOptionsDialog::TOptionsDialog(Settings& settings, QWidget* owner) : QDialog(own
 void TOptionsDialog::accept() {
     Settings edited = settings_;
     for (const auto& read : readers_) read(edited);
-    settings_ = std::move(edited);
 
-    // What cannot be stored still holds until the program ends.
+    // The tool lists exist only in their files, so a failure to write them keeps the dialog, and what was typed.
+    const ExternalTools stored = ReadExternalTools(settings_);
+    const ExternalTools typed{LinesOf(*MemoLabels), LinesOf(*MemoCommands)};
+    if (typed.labels != stored.labels || typed.commands != stored.commands) WriteExternalTools(settings_, typed);
+
+    // Settings that cannot be stored still hold until the program ends.
+    settings_ = std::move(edited);
     ReportErrors(this, [&] {
         WriteOptions(settings_);
-        WriteExternalTools(settings_, {LinesOf(*MemoLabels), LinesOf(*MemoCommands)});
+        if (!stored.complete) WriteExternalTools(settings_, typed);
     });
     emit MapChanged();
     QDialog::accept();
