@@ -2,6 +2,7 @@
 
 #include <QBoxLayout>
 #include <QListWidget>
+#include <QPushButton>
 
 #include "common/desktop/controls.h"
 #include "common/desktop/fixed_font.h"

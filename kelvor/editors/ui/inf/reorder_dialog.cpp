@@ -130,6 +130,7 @@ TINFReorder::TINFReorder(QWidget* owner, const std::vector<InfEntry>& entries)
 
 std::vector<int> TINFReorder::Order() const {
     std::vector<int> order;
+    order.reserve(LBOrderItems->count());
     for (int row = 0; row < LBOrderItems->count(); ++row)
         order.push_back(LBOrderItems->item(row)->data(Qt::UserRole).toInt());
     return order;
