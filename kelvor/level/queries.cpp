@@ -61,7 +61,13 @@ std::optional<int> FindSectorByName(const Level& level, std::string_view name) {
     return sector - level.SectorList.begin();
 }
 
+// A later wall wins a tie, but a wall that leads to no sector does not win over one that does: two rooms that touch
+// without an adjoin have coincident walls, and only the one of the room that holds the point names a room.
 std::optional<int> GetNearestSC(const Level& level, int layer, double x, double z) {
+    const auto leads_to_a_sector = [&](int number) {
+        const TSECTOR* sector = ItemAt(level.SectorList, number);
+        return sector != nullptr && sector->Layer == layer;
+    };
     double best = kFarthestRayHit;
     int result = kNone;
     for (int number = 0; number < CountOf(level.SectorList); ++number) {
@@ -71,12 +77,13 @@ std::optional<int> GetNearestSC(const Level& level, int layer, double x, double 
             const std::optional<WallLine> line = LineOf(sector, wall);
             const std::optional<Real48> distance = line ? RayDistance(*line, x, z) : std::nullopt;
             if (!distance || *distance > best) continue;
+            const int side = IsOnOwnSide(*line, x, z) ? number : wall.Adjoin;
+            if (*distance == best && leads_to_a_sector(result) && !leads_to_a_sector(side)) continue;
             best = *distance;
-            result = IsOnOwnSide(*line, x, z) ? number : wall.Adjoin;
+            result = side;
         }
     }
-    const TSECTOR* found = ItemAt(level.SectorList, result);
-    if (found == nullptr || found->Layer != layer) return std::nullopt;
+    if (!leads_to_a_sector(result)) return std::nullopt;
     return result;
 }
 

@@ -54,6 +54,17 @@ TEST_F(Checks, ListEveryFindingUnderItsHeading) {
     EXPECT_EQ(level.ObjectList[1].Sec, 2);
 }
 
+TEST_F(Checks, FindTheRoomOfEachObjectWhereRoomsTouchWithoutAdjoins) {
+    for (TSECTOR& sector : level.SectorList) {
+        for (TWALL& wall : sector.Walls) wall.Adjoin = wall.Mirror = wall.Walk = kNone;
+    }
+    level.ObjectList.push_back({.X = 11, .Z = 8});
+    level.ObjectList.push_back({.X = 27, .Z = 8});
+    EXPECT_THAT(Report(), testing::Not(testing::Contains(testing::HasSubstr("No Sector found"))));
+    EXPECT_EQ(level.ObjectList[1].Sec, 0);
+    EXPECT_EQ(level.ObjectList[2].Sec, 1);
+}
+
 TEST_F(Checks, FindNothingInASoundLevelUntilItsPlayerIsGone) {
     Sector(1).Name = "complete";
     EXPECT_EQ(Report().size(), 7);

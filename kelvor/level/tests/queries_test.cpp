@@ -30,6 +30,28 @@ TEST(Queries, FindTheSectorAndWallUnderAPoint) {
     EXPECT_EQ(GetNearestSC(level, 1, 8, 8), std::nullopt);
 }
 
+// Rooms that touch but are not adjoined yet meet the ray at the same distance through their shared edge.
+TEST(Queries, AWallSeenFromItsOwnSideWinsATieWithAnUnadjoinedNeighbour) {
+    for (const bool adjoined : {false, true}) {
+        Level level = GridLevel(3, 3);
+        if (!adjoined) {
+            for (TSECTOR& sector : level.SectorList) {
+                for (TWALL& wall : sector.Walls) wall.Adjoin = wall.Mirror = wall.Walk = kNone;
+            }
+        }
+        for (int number = 0; number < 9; ++number) {
+            const double x = 16 * (number % 3);
+            const double z = 16 * (number / 3);
+            for (const auto& [dx, dz] : {std::pair(11.0, 8.0), std::pair(5.0, 12.0)}) {
+                EXPECT_EQ(GetNearestSC(level, 0, x + dx, z + dz), number)
+                    << adjoined << ": " << x + dx << ", " << z + dz;
+            }
+        }
+        EXPECT_EQ(GetNearestSC(level, 0, 49, 8), std::nullopt);
+        EXPECT_EQ(GetNearestWL(level, 0, 11, 8), (SectorItem{0, 2}));
+    }
+}
+
 TEST(Queries, FindTheFirstOfTheNearestVerticesWithinReach) {
     const Level level = GridLevel(2, 1);
     EXPECT_EQ(GetNearestVX(level, 0, 16, 0), (SectorItem{0, 3}));
@@ -71,6 +93,16 @@ TEST(Layering, PlacesUnplacedObjectsOnTheLowestLayerThatEnclosesThem) {
     const auto in = [](int sector) { return testing::Field(&TOB::Sec, sector); };
     EXPECT_THAT(level.ObjectList, testing::ElementsAre(in(kNone), in(0), in(1), in(0)));
     EXPECT_TRUE(level.Modified);
+}
+
+TEST(Layering, PlacesEachObjectInItsRoomWhenTheRoomsAreNotAdjoined) {
+    Level level;
+    for (int number = 0; number < 9; ++number) {
+        level.SectorList.push_back(Room(16 * (number % 3), 16 * (number / 3)));
+        level.ObjectList.push_back({.X = 16 * (number % 3) + 11.0, .Z = 16 * (number / 3) + 8.0});
+    }
+    LayerUnplacedObjects(level);
+    for (int number = 0; number < 9; ++number) EXPECT_EQ(level.ObjectList[number].Sec, number);
 }
 
 }  // namespace

@@ -177,6 +177,19 @@ TEST_F(MapCommands, ClicksAndTheRubberBandSelect) {
     EXPECT_FALSE(level.Modified);
 }
 
+TEST_F(MapCommands, ShiftClicksSelectRoomsThatTouchWithoutAdjoins) {
+    Level squares = GridLevel(2, 2);
+    for (TSECTOR& sector : squares.SectorList) {
+        for (TWALL& wall : sector.Walls) wall.Adjoin = wall.Mirror = wall.Walk = kNone;
+    }
+    Open(squares);
+    for (const MapPoint middle : {MapPoint{8, 8}, MapPoint{24, 8}, MapPoint{8, 24}, MapPoint{24, 24}}) {
+        ClickMap(middle, Qt::ShiftModifier);
+    }
+    EXPECT_THAT(edit.SCMultis, testing::UnorderedElementsAre(0, 1, 2, 3));
+    EXPECT_EQ(Panel("PanelMulti"), "4");
+}
+
 TEST_F(MapCommands, AFastDragDrawsOnlyTheSelectionUntilItEnds) {
     QWidget& map = Child(window, "Map");
     for (const bool fast : {true, false}) {
