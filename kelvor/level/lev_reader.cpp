@@ -90,10 +90,10 @@ private:
         }
     }
 
-    std::string TextureName(int number) const { return number == kNone ? "" : TableEntry(level_.TextureList, number); }
-
+    // Only a sign may name no entry (-1); any other number outside the table refuses the file.
     TTEXTURE Texture(const TStringParser& words, int first) const {
-        return {TextureName(words.Int32(first)), words.Real(first + 1), words.Real(first + 2), words.Int16(first + 3)};
+        return {TableEntry(level_.TextureList, words.Int32(first)), words.Real(first + 1), words.Real(first + 2),
+                words.Int16(first + 3)};
     }
 
     TWALL Wall(const TStringParser& words) const {
@@ -102,7 +102,8 @@ private:
         wall.TopTx = Texture(words, 12);
         wall.BotTx = Texture(words, 17);
         if (const int sign = words.Int32(22); sign != kNone) {
-            wall.SignTx = {.Name = TextureName(sign), .OffsX = words.Real(23), .OffsY = words.Real(24)};
+            wall.SignTx = {
+                .Name = TableEntry(level_.TextureList, sign), .OffsX = words.Real(23), .OffsY = words.Real(24)};
         }
         wall.Adjoin = words.Int16(26);
         wall.Mirror = words.Int16(28);

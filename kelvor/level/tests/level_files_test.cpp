@@ -27,9 +27,12 @@ Lines WithoutTimeStamp(std::string_view text) {
     return lines;
 }
 
-std::string WallWithMidTexture(std::string_view number) {
-    return "WALL LEFT: 0 RIGHT: 1 MID: " + std::string(number) +
-           " 0 0 0 TOP: -1 0 0 0 BOT: -1 0 0 0 SIGN: -1 5 5 ADJOIN: 9 MIRROR: 9 WALK: -1 FLAGS: 0 0 0 LIGHT: 65535\n";
+constexpr char kOneTexture[] = "TEXTURES 1\n TEXTURE: A.BM # 000\n";
+
+std::string WallLine(std::string_view mid, std::string_view top = "0", std::string_view bot = "0") {
+    return "WALL LEFT: 0 RIGHT: 1 MID: " + std::string(mid) + " 0 0 0 TOP: " + std::string(top) +
+           " 0 0 0 BOT: " + std::string(bot) +
+           " 0 0 0 SIGN: -1 5 5 ADJOIN: 9 MIRROR: 9 WALK: -1 FLAGS: 0 0 0 LIGHT: 65535\n";
 }
 
 class LevelFiles : public testing::Test {
@@ -104,12 +107,16 @@ TEST_F(LevelFiles, NamesThatDifferInCaseShareAnEntry) {
 }
 
 TEST_F(LevelFiles, LevReaderTakesWhatOtherEditorsWrite) {
-    ParseLEV("AMBIENT 3\n\tsector 7\n name two words\nfloor altitude abc\nFLOOR TEXTURE -1 1 2 3\nWALLS 9\n" +
-                 WallWithMidTexture("-1") + "\x1A\nSECTOR 8\n",
+    ParseLEV("AMBIENT 3\n" + std::string(kOneTexture) +
+                 "\tsector 7\n name two words\nfloor altitude abc\nFLOOR TEXTURE 0 1 2 3\nWALLS 9\n" + WallLine("0") +
+                 "\x1A\nSECTOR 8\n",
              read, unseen);
     ASSERT_EQ(read.SectorList.size(), 1u);
+    const TTEXTURE a{"A.BM"};
     const TSECTOR expected{
-        .Walls = {{.RightVx = 1, .Adjoin = 9, .Mirror = 9, .Light = -1}}, .Name = "two", .FloorTx = {"", 1, 2, 3}};
+        .Walls = {{.RightVx = 1, .Adjoin = 9, .Mirror = 9, .Light = -1, .MidTx = a, .TopTx = a, .BotTx = a}},
+        .Name = "two",
+        .FloorTx = {"A.BM", 1, 2, 3}};
     EXPECT_EQ(read.SectorList[0], expected);
 }
 
@@ -117,7 +124,12 @@ TEST_F(LevelFiles, AFailedReadLeavesTheLevelAsItWas) {
     read = level;
     const std::pair<std::string, const char*> cases[] = {
         {"LEV 9\nSECTOR 0\nAMBIENT dark\n", "'dark' is not a valid integer value"},
-        {"SECTOR 0\n" + WallWithMidTexture("0"), "List index out of bounds"},
+        {"SECTOR 0\n" + WallLine("0"), "List index out of bounds"},
+        {kOneTexture + ("SECTOR 0\n" + WallLine("-1")), "List index out of bounds"},
+        {kOneTexture + ("SECTOR 0\n" + WallLine("0", "-1")), "List index out of bounds"},
+        {kOneTexture + ("SECTOR 0\n" + WallLine("0", "0", "-1")), "List index out of bounds"},
+        {kOneTexture + ("SECTOR 0\n" + WallLine("0", "0", "1")), "List index out of bounds"},
+        {kOneTexture + std::string("SECTOR 0\nFLOOR TEXTURE -1 0 0 0\n"), "List index out of bounds"},
         {"LEV 9\n", "The LEV file holds no sector"},
     };
     for (const auto& test : cases) EXPECT_EQ(ErrorOf([&] { ParseLEV(test.first, read, unseen); }), test.second);

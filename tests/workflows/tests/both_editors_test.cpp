@@ -7,6 +7,7 @@
 #include "kelvor/level/o_file.h"
 #include "sample/stand_in_game.h"
 #include "skarn/document/project.h"
+#include "tests/support/expectations.h"
 #include "tests/support/kelvor/levels.h"
 #include "tests/support/skarn/levels.h"
 
@@ -101,7 +102,6 @@ TEST(BothEditors, ALevelOfTheSecondEditorSurvivesTheMainOne) {
     skarn::CDataWall& wall = project.m_pLevel.m_pSectors[1].m_pWalls[2];
     wall.m_nLight = -2;
     wall.m_sign = {project.m_pLevel.FindOrAddTexture("SWITCH.BM"), 1.25, -3};
-    project.m_pLevel.m_pSectors[0].m_pWalls[0].m_top.m_nTexture = -1;
     project.m_pObjects.RegisterResource(project.m_pObjects.m_pObjects.emplace_back(skarn::CDataObjectItem{.m_dY = -4}));
     project.SetInfText(kLogic);
     project = CDataProject::ReadGob(project.WriteGob(skarn::kVersionText));
@@ -122,6 +122,15 @@ TEST(BothEditors, ALevelOfTheSecondEditorSurvivesTheMainOne) {
         }
     }
     EXPECT_EQ(back.m_pLevel.m_pSectors, project.m_pLevel.m_pSectors);
+}
+
+// A wall part without a texture has no entry in the main editor's table, which refuses the level rather than give
+// that part a texture without a name.
+TEST(BothEditors, TheMainEditorRefusesAWallPartWithoutATexture) {
+    CDataProject project = skarn::GridProject(2, 1);
+    project.m_pLevel.m_pSectors[0].m_pWalls[0].m_top.m_nTexture = -1;
+    const Bytes gob = project.WriteGob(skarn::kVersionText);
+    EXPECT_EQ(ErrorOf([&] { OpenInKelvor(gob); }), "List index out of bounds");
 }
 
 }  // namespace
