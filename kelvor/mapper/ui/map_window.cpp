@@ -104,7 +104,7 @@ void TMapWindow::ShowOpenedLevel() {
 void TMapWindow::ShowMode() {
     const int mode = static_cast<int>(workspace_.edit.MapMode);
     mode_buttons_[mode]->setChecked(true);
-    setWindowTitle("KELVOR - " + FromPath(workspace_.edit.ProjectFile).toLower() + " : " + kModeNames[mode]);
+    setWindowTitle("KELVOR - " + FromPath(workspace_.edit.ProjectFile) + " : " + kModeNames[mode]);
     ShowModeEditor();
     ShowChanges();
     ReturnToMap();

@@ -41,7 +41,8 @@ TEST_F(ProjectCommands, ALevelIsMadeDraggedSavedReopenedAndPacked) {
         Click(dialog, "OKBtn");
     });
     Click(window, "SpeedButtonNewProject");
-    EXPECT_TRUE(window.windowTitle().endsWith("/myfirstl.kvp : SECTORS"));
+    const QString title = "KELVOR - " + FromPath(home / "MYFIRSTL.KVP") + " : SECTORS";
+    EXPECT_EQ(window.windowTitle(), title);
     EXPECT_EQ(Panel("PanelLevelName"), "SECBASE");
 
     Press(Qt::Key_V);
@@ -49,9 +50,10 @@ TEST_F(ProjectCommands, ALevelIsMadeDraggedSavedReopenedAndPacked) {
     DragOnMap({190, 190}, {210, 200}, Qt::ControlModifier);
     Press(Qt::Key_F2);
 
-    dialogs.ChooseFile(home / "MYFIRSTL.KVP");
+    dialogs.ChooseFile(home / "myfirstl.kvp");
     Click(window, "SpeedButtonOpen");
     ASSERT_TRUE(level.LevelLoaded);
+    EXPECT_EQ(window.windowTitle(), title);
     EXPECT_EQ(level.SectorList[0].Vertices[2], (TVERTEX{.X = 212, .Z = 202}));
     EXPECT_TRUE(Child<QAbstractButton>(window, "SpeedButtonSC").isChecked());
 

@@ -42,7 +42,7 @@ TEST_F(WadImportWindow, AMapIsImportedWithItsGraphicsAndPacked) {
         Click(dialog, "OkBtn");
     });
     ASSERT_TRUE(level.DOOMLevel);
-    EXPECT_TRUE(window.windowTitle().endsWith("/hell.kvp : SECTORS"));
+    EXPECT_TRUE(window.windowTitle().endsWith("/HELL.KVP : SECTORS"));
     EXPECT_EQ(IniFile::Load(SettingsIni(settings)).ReadString("WAD CONVERSION", "Doom2"), wad);
     EXPECT_TRUE(FindFile(home / "HELL.LOG"));
 
@@ -86,7 +86,7 @@ TEST_F(WadImportWindow, AConverterThatCannotStartIsReportedAndTheLevelOpens) {
         dialogs.Answer("Cannot start " + FromPath(home / "vostran"));
         Click(dialog, "OkBtn");
     });
-    EXPECT_TRUE(window.windowTitle().endsWith("/a.kvp : SECTORS"));
+    EXPECT_TRUE(window.windowTitle().endsWith("/A.KVP : SECTORS"));
 }
 
 }  // namespace

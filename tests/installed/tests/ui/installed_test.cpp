@@ -155,7 +155,7 @@ protected:
         ChooseFile("Select WAD file", wad);
         WaitForWindow("WAD Map Selection");
         Press({"space", "Tab", "Tab", "Tab", "space", "Return"});  // the first map, without showing the log
-        WaitForWindow("free.kvp");
+        WaitForWindow("FREE.KVP");
         WaitForGraphics();
         SaveInKelvor();
         const int imported_walls = WallCount(SavedLevel("FREE"));
@@ -205,11 +205,11 @@ protected:
         ChooseFile("Select User GOB file", gob);
         ChooseFile("Choose the LEV file", "SECBASE.LEV");
         ChooseFile("Select User TXT file", game / "FREE.TXT");
-        WaitForWindow("back.kvp");
+        WaitForWindow("BACK.KVP");
         Press({"F10"});
         WaitForWindow("Consistency Checks");
         Press({"Escape"});
-        WaitForWindow("back.kvp");
+        WaitForWindow("BACK.KVP");
         ClickKelvorButton("SpeedButtonExit");
         EXPECT_EQ(kelvor.WaitForExit(), 0);
     }
