@@ -49,6 +49,8 @@ public:
     void accept() override {
         const QStringList typed = selectedFiles();
         auto* name = findChild<QLineEdit*>("fileNameEdit");
+        // A proposed mask such as "*.gob" shows what to type; it names no file to open or create.
+        if (name != nullptr && (name->text().contains('*') || name->text().contains('?'))) return name->selectAll();
         if (acceptMode() == AcceptOpen && typed.size() == 1 && name != nullptr) {
             const std::optional<Path> file = FindFile(ToPath(typed.front()));
             if (file && *file != ToPath(typed.front())) name->setText(FromPath(*file));

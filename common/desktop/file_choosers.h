@@ -15,7 +15,7 @@ namespace df {
 struct FileChoice {
     QString title;
     QString filter;             // pairs of text and masks: "GOB Files (*.gob)|*.gob|All Files (*.*)|*.*"
-    Path start;                 // a folder, or the file to propose
+    Path start;                 // a folder, or the file or mask to propose in it
     QString default_extension;  // without its dot; given to a typed name that has none
     bool ask_before_overwriting = true;
     int filter_index = 0;

@@ -76,6 +76,8 @@ QLayout* ViewPage::NewBrowser() {
     ViewerFile->Follow(*ViewerDirectory);
     connect(ViewerFilter, &QComboBox::currentIndexChanged, this, &ViewPage::ViewerFilterChange);
     connect(ViewerFile, &NameList::Picked, this, Command(this, &ViewPage::DisplayFile));
+    // The picture would otherwise stay beside a list that no longer holds its file.
+    connect(ViewerFile, &FileListBox::Refilled, this, [this] { Image->SetImage({}); });
     connect(ViewerFile, &FileListBox::Changed, this, [this] {
         if (HasSelection()) return;
         BNInfo->setEnabled(true);

@@ -147,6 +147,24 @@ TEST_F(Manager, CreatesFillsAndDeletesAnLfd) {
     EXPECT_FALSE(Child(*window, "LFDExtract").isEnabled());
 }
 
+TEST_F(Manager, ProposesTheMaskAsTheNameOfANewContainerButCreatesOnlyATypedName) {
+    const std::tuple<const ContainerKind&, const char*, const char*> kinds[] = {{kGobKind, "GOBCreate", "*.gob"},
+                                                                                {kLfdKind, "LFDCreate", "*.lfd"}};
+    for (const auto& [kind, button, mask] : kinds) {
+        Start(kind);
+        dialogs.Expect<QFileDialog>([mask](QFileDialog& chooser) {
+            auto& name = Child<QLineEdit>(chooser, "fileNameEdit");
+            EXPECT_EQ(name.text(), QString(mask));
+            QTest::keyClick(&name, Qt::Key_Return);
+            if (!chooser.isVisible()) return ADD_FAILURE() << "the mask was taken as a name";
+            Type(name, "new\r");
+        });
+        Click(*window, button);
+        EXPECT_TRUE(FindFile(folder / ToPath(QString(mask).replace('*', "new"))));
+        EXPECT_FALSE(FindFile(folder / mask));
+    }
+}
+
 TEST_F(Manager, AsksBeforeItCreatesOverAFileOfAnotherSpelling) {
     Start(kGobKind);
     dialogs.ChooseFile(folder / "dark.GOB");

@@ -9,6 +9,7 @@
 #include "kelvor/toolkit/convert/splitting.h"
 #include "kelvor/toolkit/tests/samples.h"
 #include "kelvor/toolkit/tests/ui/gestures.h"
+#include "kelvor/toolkit/ui/controls/file_controls.h"
 #include "kelvor/toolkit/ui/controls/picture_view.h"
 #include "tests/support/locations.h"
 #include "tests/support/ui/modal_script.h"
@@ -140,6 +141,33 @@ TEST_F(Toolkit, TheConvertDialogStaysOpenWithItsChoicesUntilAFileIsWritten) {
     View(pal);
     Convert([](QDialog& dialog) { Click(dialog, "ConvertPLTT"); });
     EXPECT_EQ(ReadFile(folder / "LEVEL.plt"), ReadFile(pltt));
+}
+
+TEST_F(Toolkit, EveryRefillOfTheFileListTakesThePictureAway) {
+    const Path bmp = PutBitmap("art.bmp", picture);
+    const auto press = [this](const QString& control, Qt::Key key) { QTest::keyClick(&Child(window, control), key); };
+    const std::pair<const char*, std::function<void()>> refills[] = {
+        {"folder",
+         [&] {
+             press("ViewerDirectory", Qt::Key_Up);
+             press("ViewerDirectory", Qt::Key_Return);
+         }},
+        {"drive",
+         [&] {
+             press("ViewerDrive",
+                   Child<QComboBox>(window, "ViewerDrive").currentIndex() > 0 ? Qt::Key_Up : Qt::Key_Down);
+         }},
+        {"filter", [&] { press("ViewerFilter", Qt::Key_Down); }},
+        {"refresh", [&] { Click(window, "BNViewRefresh"); }},
+    };
+    for (const auto& [refill, gesture] : refills) {
+        Child<DirectoryListBox>(window, "ViewerDirectory").SetDirectory(folder.Location());
+        View(bmp);
+        ASSERT_FALSE(Shown().isNull()) << refill;
+        gesture();
+        EXPECT_TRUE(Shown().isNull()) << refill;
+        EXPECT_TRUE(Enabled("BNInfo") && !Enabled("BNConvert")) << refill;
+    }
 }
 
 TEST_F(Toolkit, TheBmLabTakesAPictureThroughABitmapAndBack) {

@@ -203,10 +203,11 @@ void ContainerWindow::BrowseClick() {
 }
 
 void ContainerWindow::CreateClick() {
-    const std::optional<Path> file = ChooseFileToSave(this, {.title = Worded("Create %1 file"),
-                                                             .filter = Worded("%1 Files (*.%1)|*.%1"),
-                                                             .start = DirectoryListBox1->Directory(),
-                                                             .default_extension = Worded("%1").toLower()});
+    const std::optional<Path> file =
+        ChooseFileToSave(this, {.title = Worded("Create %1 file"),
+                                .filter = Worded("%1 Files (*.%1)|*.%1"),
+                                .start = DirectoryListBox1->Directory() / ToPath(Worded("*.%1").toLower()),
+                                .default_extension = Worded("%1").toLower()});
     if (!file) return;
     // The chooser has asked only about a file that is spelled exactly as typed.
     const Path container = ResolveNoCase(*file);

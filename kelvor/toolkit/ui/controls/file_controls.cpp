@@ -148,6 +148,7 @@ void FileListBox::Refresh() {
         }
     }
     SetNames(std::move(names));
+    emit Refilled();
     emit Changed();
 }
 

@@ -77,6 +77,8 @@ public:
     void Refresh();
 
 signals:
+    // The files were read again; Changed follows.
+    void Refilled();
     // The files were read again, or the selection changed.
     void Changed();
 
