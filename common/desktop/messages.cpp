@@ -1,7 +1,12 @@
 #include "common/desktop/messages.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QScreen>
+#include <QStyle>
+
+#include <algorithm>
 
 #include "common/base/error.h"
 #include "common/desktop/cursors.h"
@@ -9,6 +14,24 @@
 
 namespace df {
 namespace {
+
+// The frame's icon and its three buttons, with the gaps around them, take about five squares of a title bar's height.
+constexpr int kTitleBarSquares = 5;
+
+// A box is only as wide as its text, and the window manager cuts a caption that does not fit beside the frame's
+// buttons. Qt knows the title font only when the desktop's theme names it, and title bars are mostly drawn in bold.
+void MakeRoomForCaption(QMessageBox& box) {
+    QFont title = QApplication::font("QTitleBar");
+    title.setBold(true);
+    const int squares = kTitleBarSquares * box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box);
+    const int needed = QFontMetrics(title).horizontalAdvance(box.windowTitle()) + squares;
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (grid == nullptr) return;
+    const int room = std::min(needed, box.screen()->availableGeometry().width()) - grid->contentsMargins().left() -
+                     grid->contentsMargins().right();
+    grid->addItem(new QSpacerItem(room, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
 
 int ShowBox(QWidget* owner, QMessageBox::Icon icon, std::string_view caption, std::string_view text,
             QMessageBox::StandardButtons buttons = QMessageBox::Ok) {
@@ -18,6 +41,7 @@ int ShowBox(QWidget* owner, QMessageBox::Icon icon, std::string_view caption, st
     // The text may quote a file, which must not be taken for markup.
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok);
+    MakeRoomForCaption(box);
     const ScopedCursor arrow(Qt::ArrowCursor);
     return box.exec();
 }

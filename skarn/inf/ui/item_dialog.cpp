@@ -71,7 +71,7 @@ void CInfEditDlg::OnSelection() {
 }
 
 void CInfEditDlg::OnOK() {
-    if (kind_->currentIndex() == kLine) m_pItem.m_nNum = ReadInt(wall_, 0, INT16_MAX);
+    if (kind_->currentIndex() == kLine) m_pItem.m_nNum = ReadInt(wall_);
     m_pItem.m_strType = ToLatin1(kind_->currentText());
     m_pItem.m_strName = sector_->Chosen();
 }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <QPushButton>
+#include <QScreen>
 
 #include "common/base/files.h"
 #include "common/desktop/desktop_entries.h"
@@ -38,6 +39,24 @@ TEST(MessageBoxes, TakeEscapeAsTheHarmlessAnswer) {
         script.Expect<QMessageBox>([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); });
     EXPECT_FALSE(MessageBoxes().Confirm("", "Delete?"));
     EXPECT_EQ(MessageBoxes().Ask("", "Save?"), Answer::kCancel);
+}
+
+TEST(MessageBoxes, WidenOnlyForACaptionWiderThanTheirText) {
+    const auto width = [](const std::string& caption, const std::string& text) {
+        int shown = 0;
+        ModalScript script;
+        script.Expect<QMessageBox>([&shown](QMessageBox& box) {
+            shown = box.width();
+            box.accept();
+        });
+        MessageBoxes().Inform(caption, text);
+        return shown;
+    };
+    const std::string text = "This text is wider than the title bar of either caption.";
+    EXPECT_EQ(width("Caption", text), width("A longer caption than that", text));
+
+    const int screen = QApplication::primaryScreen()->availableGeometry().width();
+    EXPECT_LE(width(std::string(400, 'W'), "Short."), screen);
 }
 
 TEST(FileChoosers, AddTheDefaultExtension) {

@@ -38,6 +38,24 @@ TEST_F(EditingCommands, InsertAndDeleteWorkOnTheItemsOfTheMode) {
     }
 }
 
+// The window manager draws the caption in its title bar beside the frame's buttons, and cuts what does not fit.
+TEST_F(EditingCommands, AQuestionIsWideEnoughForItsLongCaption) {
+    Open(GridLevel(2, 1));
+    dialogs.Expect<QMessageBox>([](QMessageBox& box) {
+        EXPECT_EQ(box.windowTitle(), "KELVOR Mapper - Delete Sectors");
+        QFont title = QApplication::font("QTitleBar");
+        title.setBold(true);
+        // The frame's icon and three buttons are squares of the title bar's height.
+        const int buttons = 4 * box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box);
+        EXPECT_GE(box.width(), QFontMetrics(title).horizontalAdvance(box.windowTitle()) + buttons);
+        box.button(QMessageBox::No)->click();
+    });
+    Press(Qt::Key_S);
+    Press(Qt::Key_Space);
+    Press(Qt::Key_Delete);
+    EXPECT_EQ(level.SectorList.size(), 2u);
+}
+
 TEST_F(EditingCommands, WallKeysActInWallModeOnlyAndCountTheAdjoins) {
     Open(GridLevel(3, 1));
     settings.ConfirmWallExtrude = false;

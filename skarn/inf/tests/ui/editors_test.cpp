@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -290,16 +291,17 @@ TEST_F(InfEditor, DeletesALineAtOnceAndAnItemAfterAQuestion) {
     EXPECT_EQ(StoredLines(0).back(), "sound:\t2 0");
 }
 
-TEST_F(InfEditor, TheItemDialogKeepsAnUnlistedNameAndRefusesNoWall) {
+TEST_F(InfEditor, TheItemDialogKeepsAnUnlistedNameAndRefusesAWallThatIsNoNumber) {
     Open(kVariedLogic);
     SelectOnMap(EditMode::kSector, {{2}});
     ShowItem(1);
     user.Expect<CInfEditDlg>([&](CInfEditDlg& dialog) {
         user.Answer("You must name the selected sector");
         Click(dialog, "Selection");
-        Type(dialog, "wall", "-1");
-        user.Answer("Please enter an integer between 0");
+        Type(dialog, "wall", "one");
+        user.Answer("Please enter an integer.");
         Click(dialog, "IDOK");
+        EXPECT_TRUE(dialog.isVisible());
         Type(dialog, "wall", "3");
         Click(dialog, "IDOK");
     });
@@ -309,6 +311,24 @@ TEST_F(InfEditor, TheItemDialogKeepsAnUnlistedNameAndRefusesNoWall) {
     Click(*editor, "IDOK");
     EXPECT_THAT(document.m_pProject.GetInfText(), HasSubstr("item: line            name: gone       num:   3"));
     EXPECT_EQ(document.Inf().m_pItems.size(), 4);
+}
+
+// A sector selected on the map has no wall, which a line item takes as -1.
+TEST_F(InfEditor, TheItemDialogTakesTheWallOfASectorSelection) {
+    Open(kVariedLogic);
+    SelectOnMap(EditMode::kSector, {{1}});
+    ShowItem(1);
+    user.Expect<CInfEditDlg>([](CInfEditDlg& dialog) {
+        EXPECT_EQ(Child<QComboBox>(dialog, "kind").currentText(), "line");
+        Click(dialog, "Selection");
+        EXPECT_EQ(Child<QLineEdit>(dialog, "wall").text(), "-1");
+        Click(dialog, "IDOK");
+    });
+    Click(*editor, "Edit");
+    Click(*editor, "IDOK");
+    const CInfItem& item = document.Inf().m_pItems.at(1);
+    EXPECT_EQ(item.m_strName, "lift");
+    EXPECT_EQ(item.m_nNum, -1);
 }
 
 TEST_F(InfEditor, AnotherEditorTakesItsPlaceWithoutItsChangesButWithItsPosition) {
