@@ -141,7 +141,7 @@ void TMapSelectWindow::StartFollowers(const ConversionFiles& files) const {
             StartProgram(workspace_.settings.ProgramDir / "vostran", arguments, workspace_.edit.ProjectDir);
         });
     }
-    if (CBShowLog->isChecked() && files.log) ReportErrors(parentWidget(), [&] { OpenWithDesktop(*files.log); });
+    if (CBShowLog->isChecked() && files.log) OpenWithDesktop(parentWidget(), *files.log, kInvalidWADCaption);
 }
 
 }  // namespace df::kelvor

@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
 #include <QListWidget>
+#include <QPlainTextEdit>
 
 #include "common/base/ini_file.h"
 #include "kelvor/level/gob_file.h"
 #include "kelvor/mapper/tests/ui/map_window_fixture.h"
+#include "tests/support/hostile_system.h"
 
 namespace df::kelvor {
 namespace {
@@ -25,6 +27,11 @@ protected:
     static void ChooseFirstMap(QDialog& dialog) {
         auto& maps = Child<QListWidget>(dialog, "WadDirList");
         QTest::mouseClick(maps.viewport(), Qt::LeftButton, {}, maps.visualItemRect(maps.item(0)).center());
+    }
+
+    // Whether the map window shows the project of that name.
+    bool IsOpen(const QString& project) const {
+        return window.windowTitle().endsWith("/" + project + ".kvp : SECTORS", Qt::CaseInsensitive);
     }
 
     Path home = installation.ProgramDir();
@@ -87,6 +94,23 @@ TEST_F(WadImportWindow, AConverterThatCannotStartIsReportedAndTheLevelOpens) {
         Click(dialog, "OkBtn");
     });
     EXPECT_TRUE(window.windowTitle().endsWith("/a.kvp : SECTORS"));
+}
+
+TEST_F(WadImportWindow, TheLogIsShownInAWindowOfItsOwnWhenTheDesktopHasNoProgramForIt) {
+    const DesktopOpener desktop(home / "desktop", 3);
+    NewProject("a", FreedoomWad("freedoom1.wad"), [&](QDialog& dialog) {
+        ChooseFirstMap(dialog);
+        Click(dialog, "CBExecuteVostran");
+        Click(dialog, "OkBtn");
+    });
+    QWidget* log = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return (log = window.findChild<QWidget*>("TextFileWindow")) != nullptr && log->isVisible(); }, 30'000));
+    EXPECT_TRUE(log->windowTitle().contains(FromPath(home / "A.LOG")));
+    const auto& text = Child<QPlainTextEdit>(*log);
+    EXPECT_TRUE(text.isReadOnly());
+    EXPECT_TRUE(text.toPlainText().contains("\n*** Create Flats & Textures List\n*** Convert Things\n"));
+    EXPECT_TRUE(IsOpen("a"));
 }
 
 }  // namespace
