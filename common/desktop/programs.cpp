@@ -96,6 +96,14 @@ void StartProgram(const Path& program, const QStringList& arguments, const Path&
     }
 }
 
+void StartProgram(const Path& program, const QStringList& arguments, const Path& folder,
+                  std::function<void(int status)> ended) {
+    const auto report = [ended = std::move(ended)](std::optional<int> status) {
+        if (status) ReportErrors(nullptr, [&] { ended(*status); });
+    };
+    if (!StartWatched(FindProgram(program, folder), arguments, folder, report)) throw CannotStart(program);
+}
+
 void OpenWithDesktop(QWidget* owner, const Path& file, std::string_view caption) {
     const Path absolute = std::filesystem::absolute(file);
     const auto report = [owner = QPointer(owner), absolute, caption = std::string(caption)](std::optional<int> status) {

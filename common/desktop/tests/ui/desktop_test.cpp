@@ -90,6 +90,20 @@ TEST(Programs, GetTheirArgumentsUntouchedOrSayThatTheyCannotStart) {
     EXPECT_THROW(StartProgram("a b;$c", {}, folder.Location()), Error);
 }
 
+TEST(Programs, ReportHowTheyEndedWithoutBeingWaitedFor) {
+    const TemporaryFolder folder;
+    ReplaceFile(folder / "late", "#!/bin/sh\nwhile [ ! -e go ]; do sleep 0.02; done\nexit 2\n");
+    std::filesystem::permissions(folder / "late", std::filesystem::perms::owner_all);
+    std::optional<int> status;
+    StartProgram("late", {}, folder.Location(), [&](int ended) { status = ended; });
+    QTest::qWait(100);
+    EXPECT_FALSE(status);
+    ReplaceFile(folder / "go", "");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return status.has_value(); }));
+    EXPECT_EQ(status, 2);
+    EXPECT_THROW(StartProgram("absent", {}, folder.Location(), [](int) {}), Error);
+}
+
 // What the desktop cannot open must still be seen: a text in a window of ours, anything else by its name.
 TEST(OpenWithDesktop, ShowsATextItselfAndNamesOtherFilesThatTheDesktopCannotOpen) {
     const TemporaryFolder folder;
