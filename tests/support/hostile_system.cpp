@@ -65,4 +65,17 @@ DecimalCommaLocale::~DecimalCommaLocale() {
     std::setlocale(LC_NUMERIC, before_.c_str());
 }
 
+DesktopOpener::DesktopOpener(Path folder, int status) : folder_(std::move(folder)), search_path_(getenv("PATH")) {
+    CreateFolder(folder_);
+    const Path script = folder_ / "xdg-open";
+    ReplaceFile(script, "#!/bin/sh\necho \"$# $1\" >\"$0.new\" && mv \"$0.new\" \"$0.got\"\nexit " +
+                            std::to_string(status) + "\n");
+    fs::permissions(script, fs::perms::owner_all);
+    setenv("PATH", (folder_.string() + ':' + search_path_).c_str(), 1);
+}
+
+DesktopOpener::~DesktopOpener() {
+    setenv("PATH", search_path_.c_str(), 1);
+}
+
 }  // namespace df

@@ -42,4 +42,20 @@ private:
     std::string before_;
 };
 
+// The desktop's opener is a script in the folder, first on the search path, that records the number and the first
+// of its arguments in "xdg-open.got" beside it and then ends with the status: 0 when a program took the file, 3 when
+// the desktop has none for its kind.
+class DesktopOpener {
+public:
+    DesktopOpener(Path folder, int status);
+    DesktopOpener(const DesktopOpener&) = delete;
+    ~DesktopOpener();
+
+    Path Record() const { return folder_ / "xdg-open.got"; }
+
+private:
+    Path folder_;
+    std::string search_path_;
+};
+
 }  // namespace df

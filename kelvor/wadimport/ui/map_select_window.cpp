@@ -10,9 +10,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "common/base/error.h"
 #include "common/base/ini_file.h"
 #include "common/desktop/controls.h"
 #include "common/desktop/file_choosers.h"
@@ -28,6 +30,9 @@ namespace {
 
 constexpr std::string_view kSection = "WAD CONVERSION";
 constexpr int kPathColumns = 44;
+// VOSTRAN's exit statuses that leave the level without some of its graphics.
+constexpr int kVostranNoInput = 1;
+constexpr int kVostranEntriesFailed = 2;
 
 }  // namespace
 
@@ -133,15 +138,38 @@ void TMapSelectWindow::StoreSettings() const {
 // The level is complete without these programs, so one that cannot be started is reported and stops nothing.
 void TMapSelectWindow::StartFollowers(const ConversionFiles& files) const {
     if (CBExecuteVostran->isChecked() && files.resource_list) {
-        QStringList arguments = ED_VSTSwitches->text().split(' ', Qt::SkipEmptyParts);
-        arguments << FromPath(files.resource_list->filename());
-        const QString iwad = (RGIwad->checkedId() == kDoom ? ED_Doom : ED_Doom2)->text();
-        if (!iwad.isEmpty()) arguments << FromPath(PathFromText(ToPath(iwad).string()));
-        ReportErrors(parentWidget(), [&] {
-            StartProgram(workspace_.settings.ProgramDir / "vostran", arguments, workspace_.edit.ProjectDir);
-        });
+        ReportErrors(parentWidget(), [&] { StartVostran(*files.resource_list); });
     }
-    if (CBShowLog->isChecked() && files.log) ReportErrors(parentWidget(), [&] { OpenWithDesktop(*files.log); });
+    if (CBShowLog->isChecked() && files.log) OpenWithDesktop(parentWidget(), *files.log, kInvalidWADCaption);
+}
+
+// VOSTRAN runs in the project folder: a relative path of the main WAD is taken from there, and without one it reads
+// the doom2.wad there. Its graphics are the level's, so a failure is reported whenever it comes.
+void TMapSelectWindow::StartVostran(const Path& resource_list) const {
+    const Path& folder = workspace_.edit.ProjectDir;
+    const Path iwad = PathFromText(ToPath((RGIwad->checkedId() == kDoom ? ED_Doom : ED_Doom2)->text()).string());
+    const Path main_wad = folder / (iwad.empty() ? Path("doom2.wad") : iwad);
+    const std::optional<Path> found = FindFile(main_wad);
+    if (!found || !IsWAD(*found)) {
+        throw Error("VOSTRAN was not started, and the level has no graphics. The main WAD\n" + main_wad.string() +
+                        "\nis missing or no WAD file.",
+                    kInvalidWADCaption);
+    }
+
+    QStringList arguments = ED_VSTSwitches->text().split(' ', Qt::SkipEmptyParts);
+    arguments << FromPath(resource_list.filename());
+    if (!iwad.empty()) arguments << FromPath(iwad);
+    const auto report = [owner = QPointer(parentWidget()), folder, main_wad](int status) {
+        if (status == kVostranNoInput) {
+            MessageBoxes(owner).Warn(kInvalidWADCaption, "VOSTRAN could not read doom_res.lst or the main WAD\n" +
+                                                             main_wad.string() + "\nso the level has no graphics.");
+        } else if (status == kVostranEntriesFailed) {
+            MessageBoxes(owner).Warn(kInvalidWADCaption,
+                                     "VOSTRAN could not convert all graphics. errors.lst in the project folder\n" +
+                                         folder.string() + "\nlists those that failed.");
+        }
+    };
+    StartProgram(workspace_.settings.ProgramDir / "vostran", arguments, folder, report);
 }
 
 }  // namespace df::kelvor

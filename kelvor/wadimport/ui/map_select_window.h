@@ -35,6 +35,7 @@ private:
     void Fill(const Path& wad);
     void StoreSettings() const;
     void StartFollowers(const ConversionFiles& files) const;
+    void StartVostran(const Path& resource_list) const;
 
     Workspace& workspace_;
     QListWidget* WadDirList;

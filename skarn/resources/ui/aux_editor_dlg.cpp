@@ -115,7 +115,7 @@ void CAuxEditorDlg::OnImport() {
 }
 
 void CAuxEditorDlg::OnEdit() {
-    OpenWithDesktop(m_pCurItem->m_strPath);
+    OpenWithDesktop(this, m_pCurItem->m_strPath);
 }
 
 void CAuxEditorDlg::OnSelChangePalette() {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 
@@ -10,7 +11,9 @@
 #include "common/desktop/icons.h"
 #include "common/desktop/messages.h"
 #include "common/desktop/programs.h"
+#include "common/desktop/text_file_window.h"
 #include "tests/support/expectations.h"
+#include "tests/support/hostile_system.h"
 #include "tests/support/locations.h"
 #include "tests/support/ui/driver.h"
 #include "tests/support/ui/modal_script.h"
@@ -104,6 +107,56 @@ TEST(Programs, GetTheirArgumentsUntouchedOrSayThatTheyCannotStart) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return FindFile(folder / "a b;$c").has_value(); }));
     EXPECT_EQ(ErrorOf([&] { StartProgram("absent.exe", {}, folder.Location()); }), "Cannot start absent.exe");
     EXPECT_THROW(StartProgram("a b;$c", {}, folder.Location()), Error);
+}
+
+TEST(Programs, ReportHowTheyEndedWithoutBeingWaitedFor) {
+    const TemporaryFolder folder;
+    ReplaceFile(folder / "late", "#!/bin/sh\nwhile [ ! -e go ]; do sleep 0.02; done\nexit 2\n");
+    std::filesystem::permissions(folder / "late", std::filesystem::perms::owner_all);
+    std::optional<int> status;
+    StartProgram("late", {}, folder.Location(), [&](int ended) { status = ended; });
+    QTest::qWait(100);
+    EXPECT_FALSE(status);
+    ReplaceFile(folder / "go", "");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return status.has_value(); }));
+    EXPECT_EQ(status, 2);
+    EXPECT_THROW(StartProgram("absent", {}, folder.Location(), [](int) {}), Error);
+}
+
+// What the desktop cannot open must still be seen: a text in a window of ours, anything else by its name.
+TEST(OpenWithDesktop, ShowsATextItselfAndNamesOtherFilesThatTheDesktopCannotOpen) {
+    const TemporaryFolder folder;
+    ReplaceFile(folder / "WORK.LOG", "first\r\n\xE9 second\r\n");
+    ReplaceFile(folder / "picture.bmp", "BM");
+    QWidget owner;
+    ShowAndActivate(owner);
+    const auto shown = [&] { return owner.findChild<TextFileWindow*>(); };
+    {
+        const DesktopOpener desktop(folder / "desktop", 0);
+        OpenWithDesktop(&owner, folder / "WORK.LOG", "Caption");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return FindFile(desktop.Record()).has_value(); }));
+        QTest::qWait(200);
+        EXPECT_EQ(shown(), nullptr);
+    }
+
+    const DesktopOpener desktop(folder / "no desktop", 3);
+    OpenWithDesktop(&owner, folder / "WORK.LOG", "Caption");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown() != nullptr && shown()->isVisible(); }));
+    EXPECT_EQ(shown()->windowTitle(), FromPath(folder / "WORK.LOG"));
+    const auto& text = Child<QPlainTextEdit>(*shown());
+    EXPECT_TRUE(text.isReadOnly());
+    EXPECT_EQ(text.toPlainText(), "first\n\u00E9 second");
+
+    bool told = false;
+    ModalScript script;
+    script.Expect<QMessageBox>([&](QMessageBox& box) {
+        EXPECT_EQ(box.windowTitle(), "Caption");
+        EXPECT_THAT(box.text().toStdString(), HasSubstr((folder / "picture.bmp").string()));
+        told = true;
+        box.accept();
+    });
+    OpenWithDesktop(&owner, folder / "picture.bmp", "Caption");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return told; }));
 }
 
 TEST(DesktopEntries, QuoteTheCommandAndKeepOtherAssociations) {

@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <QCheckBox>
 #include <QListWidget>
+#include <QPlainTextEdit>
 
 #include "common/base/ini_file.h"
 #include "kelvor/level/gob_file.h"
 #include "kelvor/mapper/tests/ui/map_window_fixture.h"
+#include "tests/support/hostile_system.h"
 
 namespace df::kelvor {
 namespace {
@@ -12,6 +15,7 @@ namespace {
 class WadImportWindow : public MapWindowTest {
 protected:
     void NewProject(const QString& name, const Path& wad, std::function<void(QDialog&)> use) {
+        if (level.Modified) dialogs.Answer("Do you want to SAVE", QMessageBox::No);
         dialogs.Expect<QDialog>([=](QDialog& dialog) {
             Type(dialog, "EDProjectName", name);
             Click(dialog, "SourceWAD");
@@ -25,6 +29,16 @@ protected:
     static void ChooseFirstMap(QDialog& dialog) {
         auto& maps = Child<QListWidget>(dialog, "WadDirList");
         QTest::mouseClick(maps.viewport(), Qt::LeftButton, {}, maps.visualItemRect(maps.item(0)).center());
+    }
+
+    // The dialog keeps its check boxes from the last import.
+    static void TurnOff(QDialog& dialog, const QString& check_box) {
+        if (Child<QCheckBox>(dialog, check_box).isChecked()) Click(dialog, check_box);
+    }
+
+    // Whether the map window shows the project of that name.
+    bool IsOpen(const QString& project) const {
+        return window.windowTitle().endsWith("/" + project + ".kvp : SECTORS", Qt::CaseInsensitive);
     }
 
     Path home = installation.ProgramDir();
@@ -62,6 +76,8 @@ TEST_F(WadImportWindow, AMapIsImportedWithItsGraphicsAndPacked) {
 TEST_F(WadImportWindow, CancelKeepsTheSettingsAndOkPassesThemAsArguments) {
     const Path wad = FreedoomWad("freedoom1.wad");
     WriteScript(home / "vostran", "started");
+    CreateFolder(home / "my games");
+    std::filesystem::create_symlink(wad, home / "my games/doom.wad; x");
     NewProject("a", wad, [](QDialog& dialog) {
         Type(dialog, "ED_Doom", "dropped");
         Click(dialog, "CBShowLog");
@@ -69,24 +85,105 @@ TEST_F(WadImportWindow, CancelKeepsTheSettingsAndOkPassesThemAsArguments) {
     });
     EXPECT_FALSE(level.LevelLoaded);
 
-    NewProject("b", wad, [](QDialog& dialog) {
+    NewProject("b", wad, [this](QDialog& dialog) {
         EXPECT_EQ(Child<QLineEdit>(dialog, "ED_Doom").text(), "");
         ChooseFirstMap(dialog);
-        Type(dialog, "ED_Doom", "/my games/doom.wad; x");
+        Type(dialog, "ED_Doom", FromPath(home / "my games/doom.wad; x"));
         Type(dialog, "ED_VSTSwitches", "/a  /b");
         Click(dialog, "OkBtn");
     });
-    EXPECT_THAT(AwaitText(home / "B/started"), testing::StartsWith("[/a][/b][doom_res.lst][/my games/doom.wad; x]"));
+    EXPECT_THAT(AwaitText(home / "B/started"),
+                testing::StartsWith("[/a][/b][doom_res.lst][" + (home / "my games/doom.wad; x").string() + "]"));
 }
 
 TEST_F(WadImportWindow, AConverterThatCannotStartIsReportedAndTheLevelOpens) {
-    NewProject("a", FreedoomWad("freedoom1.wad"), [&](QDialog& dialog) {
+    const Path wad = FreedoomWad("freedoom1.wad");
+    NewProject("a", wad, [&](QDialog& dialog) {
         ChooseFirstMap(dialog);
+        Type(dialog, "ED_Doom", FromPath(wad));
         Click(dialog, "CBShowLog");
         dialogs.Answer("Cannot start " + FromPath(home / "vostran"));
         Click(dialog, "OkBtn");
     });
     EXPECT_TRUE(window.windowTitle().endsWith("/A.KVP : SECTORS"));
+}
+
+TEST_F(WadImportWindow, AMainWadThatIsMissingOrNoWadIsReportedAndTheConverterNotStarted) {
+    WriteScript(home / "vostran", "started");
+    ReplaceFile(home / "notes.wad", "A text, not a WAD");
+    const struct {
+        QString name;
+        QString main_wad;
+        Path named;
+    } cases[] = {
+        {"a", "", home / "A/doom2.wad"},
+        {"b", FromPath(home / "absent.wad"), home / "absent.wad"},
+        {"c", "../notes.wad", home / "C/../notes.wad"},
+    };
+    for (const auto& [name, main_wad, named] : cases) {
+        NewProject(name, FreedoomWad("freedoom2.wad"), [&](QDialog& dialog) {
+            ChooseFirstMap(dialog);
+            Type(dialog, "ED_Doom2", main_wad);
+            TurnOff(dialog, "CBShowLog");
+            dialogs.Answer(FromPath(named) + "\nis missing or no WAD file");
+            Click(dialog, "OkBtn");
+        });
+        EXPECT_TRUE(IsOpen(name));
+    }
+    QTest::qWait(500);
+    for (const char* project : {"A", "B", "C"}) EXPECT_FALSE(FindFile(home / project / "started")) << project;
+}
+
+// The converter waits for a sign from the test, so that the level must open while it runs.
+TEST_F(WadImportWindow, TheConverterRunsWhileTheLevelOpensAndItsFailuresAreReported) {
+    const Path wad = FreedoomWad("freedoom1.wad");
+    const struct {
+        int status;
+        QString words;
+    } cases[] = {
+        {1, "VOSTRAN could not read doom_res.lst or the main WAD\n" + FromPath(wad)},
+        {2, "errors.lst in the project folder\n" + FromPath(home / "B")},
+    };
+    for (const auto& [status, words] : cases) {
+        const QString name = status == 1 ? "a" : "b";
+        ReplaceFile(home / "vostran",
+                    "#!/bin/sh\nwhile [ ! -e go ]; do sleep 0.02; done\nexit " + std::to_string(status) + "\n");
+        std::filesystem::permissions(home / "vostran", std::filesystem::perms::owner_all);
+        NewProject(name, wad, [&](QDialog& dialog) {
+            ChooseFirstMap(dialog);
+            Type(dialog, "ED_Doom", FromPath(wad));
+            TurnOff(dialog, "CBShowLog");
+            Click(dialog, "OkBtn");
+        });
+        EXPECT_TRUE(IsOpen(name));
+
+        bool told = false;
+        dialogs.Expect<QMessageBox>([&](QMessageBox& box) {
+            EXPECT_EQ(box.windowTitle(), "KELVOR Mapper - NEW Project");
+            EXPECT_TRUE(box.text().contains(words)) << box.text().toStdString();
+            told = true;
+            box.accept();
+        });
+        ReplaceFile(home / name.toUpper().toStdString() / "go", "");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return told; }, 30'000)) << status;
+    }
+}
+
+TEST_F(WadImportWindow, TheLogIsShownInAWindowOfItsOwnWhenTheDesktopHasNoProgramForIt) {
+    const DesktopOpener desktop(home / "desktop", 3);
+    NewProject("a", FreedoomWad("freedoom1.wad"), [&](QDialog& dialog) {
+        ChooseFirstMap(dialog);
+        Click(dialog, "CBExecuteVostran");
+        Click(dialog, "OkBtn");
+    });
+    QWidget* log = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return (log = window.findChild<QWidget*>("TextFileWindow")) != nullptr && log->isVisible(); }, 30'000));
+    EXPECT_TRUE(log->windowTitle().contains(FromPath(home / "A.LOG")));
+    const auto& text = Child<QPlainTextEdit>(*log);
+    EXPECT_TRUE(text.isReadOnly());
+    EXPECT_TRUE(text.toPlainText().contains("\n*** Create Flats & Textures List\n*** Convert Things\n"));
+    EXPECT_TRUE(IsOpen("a"));
 }
 
 }  // namespace

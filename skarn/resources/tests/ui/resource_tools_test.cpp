@@ -4,7 +4,6 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QScopeGuard>
 #include <QUrl>
 
 #include "common/desktop/qt_text.h"
@@ -198,11 +197,7 @@ TEST_F(ResourceTools, ItemEditorTakesASpriteApartAndBackWithoutTouchingTheProjec
 }
 
 TEST_F(ResourceTools, EditHandsTheSelectedBitmapToTheDesktopAsOneArgument) {
-    const Path opener =
-        File("xdg-open", AsBytes("#!/bin/sh\necho \"$# $1\" >\"$0.new\" && mv \"$0.new\" \"$0.got\"\n"));
-    std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
-    const auto restore = qScopeGuard([before = qgetenv("PATH")] { qputenv("PATH", before); });
-    qputenv("PATH", folder.Location().c_str() + (':' + qgetenv("PATH")));
+    const DesktopOpener desktop(folder.Location(), 0);
     const Path chosen = folder / "my art; 'new'.bmp";
     ExportItems(OpenItemFile(File("a.fme", FmeOf({8, 8, kRed}))), TestPalette(), chosen);
 
@@ -210,10 +205,26 @@ TEST_F(ResourceTools, EditHandsTheSelectedBitmapToTheDesktopAsOneArgument) {
     ShowAndActivate(editor);
     Choose(editor, "Import", chosen);
     Click(editor, "Edit");
-    const Path report = folder / "xdg-open.got";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return FindFile(report).has_value(); }, 60'000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FindFile(desktop.Record()).has_value(); }, 60'000));
     const QUrl bitmap = QUrl::fromLocalFile(FromPath(folder / "my art; 'new'/frame.bmp"));
-    EXPECT_EQ(ReadTextFile(report), "1 " + bitmap.toEncoded().toStdString() + "\n");
+    EXPECT_EQ(ReadTextFile(desktop.Record()), "1 " + bitmap.toEncoded().toStdString() + "\n");
+}
+
+TEST_F(ResourceTools, EditNamesABitmapThatTheDesktopHasNoProgramFor) {
+    const DesktopOpener desktop(folder.Location(), 3);
+    ExportItems(OpenItemFile(File("a.fme", FmeOf({8, 8, kRed}))), TestPalette(), folder / "art.bmp");
+
+    CAuxEditorDlg editor(document, nullptr);
+    ShowAndActivate(editor);
+    Choose(editor, "Import", folder / "art.bmp");
+    bool told = false;
+    user.Expect<QMessageBox>([&](QMessageBox& box) {
+        EXPECT_THAT(box.text().toStdString(), testing::HasSubstr((folder / "art/frame.bmp").string()));
+        told = true;
+        box.accept();
+    });
+    Click(editor, "Edit");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return told; }, 60'000));
 }
 
 TEST_F(ResourceTools, AFailedSaveIsReportedAndLeavesTheOldFileAndTheWork) {
