@@ -31,7 +31,7 @@ TEST(Queries, FindTheSectorAndWallUnderAPoint) {
 }
 
 // Rooms that touch but are not adjoined yet meet the ray at the same distance through their shared edge.
-TEST(Queries, AWallSeenFromItsOwnSideWinsATieWithAnUnadjoinedNeighbour) {
+TEST(Queries, TheRoomThatHoldsThePointWinsATieWithAnUnadjoinedNeighbour) {
     for (const bool adjoined : {false, true}) {
         Level level = GridLevel(3, 3);
         if (!adjoined) {
