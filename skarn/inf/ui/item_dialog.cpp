@@ -71,7 +71,8 @@ void CInfEditDlg::OnSelection() {
 }
 
 void CInfEditDlg::OnOK() {
-    if (kind_->currentIndex() == kLine) m_pItem.m_nNum = ReadInt(wall_);
+    // The field is read even while it is disabled, so that a line made a sector item keeps the wall it shows.
+    m_pItem.m_nNum = ReadInt(wall_);
     m_pItem.m_strType = ToLatin1(kind_->currentText());
     m_pItem.m_strName = sector_->Chosen();
 }

@@ -331,6 +331,35 @@ TEST_F(InfEditor, TheItemDialogTakesTheWallOfASectorSelection) {
     EXPECT_EQ(item.m_nNum, -1);
 }
 
+// The wall field is disabled for a sector item, but what it holds is still read and kept.
+TEST_F(InfEditor, TheItemDialogKeepsTheWallThatTheDisabledFieldHolds) {
+    Open(kVariedLogic);
+    ShowItem(1);
+    user.Expect<CInfEditDlg>([&](CInfEditDlg& dialog) {
+        Type(dialog, "wall", "seven");
+        Pick(dialog, "kind", "sector");
+        EXPECT_FALSE(Child(dialog, "wall").isEnabled());
+        user.Answer("Please enter an integer.");
+        Click(dialog, "IDOK");
+        EXPECT_TRUE(dialog.isVisible());
+        Pick(dialog, "kind", "line");
+        Type(dialog, "wall", "7");
+        Pick(dialog, "kind", "sector");
+        Click(dialog, "IDOK");
+    });
+    Click(*editor, "Edit");
+    EXPECT_EQ(Child<QComboBox>(*editor, "m_itemCombo").currentText(), "sector gone");
+    user.Expect<CInfEditDlg>([](CInfEditDlg& dialog) {
+        EXPECT_EQ(Child<QLineEdit>(dialog, "wall").text(), "7");
+        EXPECT_FALSE(Child(dialog, "wall").isEnabled());
+        Click(dialog, "IDCANCEL");
+    });
+    Click(*editor, "Edit");
+    Click(*editor, "IDOK");
+    EXPECT_EQ(document.Inf().m_pItems.at(1).m_nNum, 7);
+    EXPECT_THAT(document.m_pProject.GetInfText(), HasSubstr("item: sector          name: gone      \r\n\tseq"));
+}
+
 TEST_F(InfEditor, AnotherEditorTakesItsPlaceWithoutItsChangesButWithItsPosition) {
     Open(kVariedLogic);
     editor->move(40, 50);
