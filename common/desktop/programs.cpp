@@ -96,10 +96,9 @@ void StartProgram(const Path& program, const QStringList& arguments, const Path&
     }
 }
 
-void StartProgram(const Path& program, const QStringList& arguments, const Path& folder,
-                  std::function<void(int status)> ended) {
+void StartProgram(const Path& program, const QStringList& arguments, const Path& folder, Ending ended) {
     const auto report = [ended = std::move(ended)](std::optional<int> status) {
-        if (status) ReportErrors(nullptr, [&] { ended(*status); });
+        ReportErrors(nullptr, [&] { ended(status); });
     };
     if (!StartWatched(FindProgram(program, folder), arguments, folder, report)) throw CannotStart(program);
 }

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include "common/base/paths.h"
@@ -19,9 +20,10 @@ Path FindProgram(const Path& program, const Path& folder);
 // Starts the program in the folder and does not wait for it. Throws when it cannot start.
 void StartProgram(const Path& program, const QStringList& arguments, const Path& folder);
 
-// The same, and once the program has ended by itself, `ended` is called with its exit status.
+// The same, and once the program has ended, `ended` is called with its exit status, or with none when a signal ended
+// it.
 void StartProgram(const Path& program, const QStringList& arguments, const Path& folder,
-                  std::function<void(int status)> ended);
+                  std::function<void(std::optional<int> status)> ended);
 
 // Hands the file to the desktop's editor or viewer for its kind, and does not wait. When the desktop has none, a text
 // file is shown read-only in a window of the owner's, and of any other file a message box with the caption says so.

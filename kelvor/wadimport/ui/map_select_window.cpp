@@ -14,6 +14,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <optional>
+#include <string>
+
 #include "common/base/error.h"
 #include "common/base/ini_file.h"
 #include "common/desktop/controls.h"
@@ -30,9 +33,33 @@ namespace {
 
 constexpr std::string_view kSection = "WAD CONVERSION";
 constexpr int kPathColumns = 44;
-// VOSTRAN's exit statuses that leave the level without some of its graphics.
+// VOSTRAN's exit statuses.
+constexpr int kVostranConverted = 0;
 constexpr int kVostranNoInput = 1;
 constexpr int kVostranEntriesFailed = 2;
+constexpr int kVostranUsage = 100;
+
+// What the user is told of how VOSTRAN ended, or nothing when it converted every graphic. Any other ending leaves the
+// level without some of its graphics; no status means that a signal ended it.
+std::string VostranEnding(std::optional<int> status, const Path& folder, const Path& main_wad,
+                          const std::string& command_line) {
+    if (!status) return "VOSTRAN stopped before it finished, so the level lacks some or all of its graphics.";
+    switch (*status) {
+        case kVostranConverted: return {};
+        case kVostranNoInput:
+            return "VOSTRAN could not read doom_res.lst or the main WAD\n" + main_wad.string() +
+                   "\nso the level has no graphics.";
+        case kVostranEntriesFailed:
+            return "VOSTRAN could not convert all graphics. errors.lst in the project folder\n" + folder.string() +
+                   "\nlists those that failed.";
+        case kVostranUsage:
+            return "VOSTRAN refused its command line\n" + command_line +
+                   "\nso the level has no graphics. It takes as switches only words that begin with \"/\" or \".\".";
+        default:
+            return "VOSTRAN ended with the status " + std::to_string(*status) +
+                   ", so the level lacks some or all of its graphics.";
+    }
+}
 
 }  // namespace
 
@@ -159,17 +186,14 @@ void TMapSelectWindow::StartVostran(const Path& resource_list) const {
     QStringList arguments = ED_VSTSwitches->text().split(' ', Qt::SkipEmptyParts);
     arguments << FromPath(resource_list.filename());
     if (!iwad.empty()) arguments << FromPath(iwad);
-    const auto report = [owner = QPointer(parentWidget()), folder, main_wad](int status) {
-        if (status == kVostranNoInput) {
-            MessageBoxes(owner).Warn(kInvalidWADCaption, "VOSTRAN could not read doom_res.lst or the main WAD\n" +
-                                                             main_wad.string() + "\nso the level has no graphics.");
-        } else if (status == kVostranEntriesFailed) {
-            MessageBoxes(owner).Warn(kInvalidWADCaption,
-                                     "VOSTRAN could not convert all graphics. errors.lst in the project folder\n" +
-                                         folder.string() + "\nlists those that failed.");
+    const Path program = workspace_.settings.ProgramDir / "vostran";
+    const std::string command_line = ToPath((QStringList{FromPath(program)} + arguments).join(' ')).string();
+    const auto report = [owner = QPointer(parentWidget()), folder, main_wad, command_line](std::optional<int> status) {
+        if (const std::string words = VostranEnding(status, folder, main_wad, command_line); !words.empty()) {
+            MessageBoxes(owner).Warn(kInvalidWADCaption, words);
         }
     };
-    StartProgram(workspace_.settings.ProgramDir / "vostran", arguments, folder, report);
+    StartProgram(program, arguments, folder, report);
 }
 
 }  // namespace df::kelvor

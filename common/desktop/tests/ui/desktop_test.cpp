@@ -111,16 +111,28 @@ TEST(Programs, GetTheirArgumentsUntouchedOrSayThatTheyCannotStart) {
 
 TEST(Programs, ReportHowTheyEndedWithoutBeingWaitedFor) {
     const TemporaryFolder folder;
-    ReplaceFile(folder / "late", "#!/bin/sh\nwhile [ ! -e go ]; do sleep 0.02; done\nexit 2\n");
-    std::filesystem::permissions(folder / "late", std::filesystem::perms::owner_all);
-    std::optional<int> status;
-    StartProgram("late", {}, folder.Location(), [&](int ended) { status = ended; });
-    QTest::qWait(100);
-    EXPECT_FALSE(status);
-    ReplaceFile(folder / "go", "");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return status.has_value(); }));
-    EXPECT_EQ(status, 2);
-    EXPECT_THROW(StartProgram("absent", {}, folder.Location(), [](int) {}), Error);
+    const struct {
+        std::string end;
+        std::optional<int> status;
+    } cases[] = {{"exit 2", 2}, {"exit 0", 0}, {"kill -SEGV $$", std::nullopt}};
+    for (const auto& [end, expected] : cases) {
+        ReplaceFile(folder / "late", "#!/bin/sh\nwhile [ ! -e go ]; do sleep 0.02; done\nrm go\n" + end + "\n");
+        std::filesystem::permissions(folder / "late", std::filesystem::perms::owner_all);
+        int calls = 0;
+        std::optional<int> status = -1;
+        StartProgram("late", {}, folder.Location(), [&](std::optional<int> ended) {
+            ++calls;
+            status = ended;
+        });
+        QTest::qWait(100);
+        EXPECT_EQ(calls, 0);
+        ReplaceFile(folder / "go", "");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return calls != 0; })) << end;
+        EXPECT_EQ(status, expected) << end;
+        QTest::qWait(50);
+        EXPECT_EQ(calls, 1) << end;
+    }
+    EXPECT_THROW(StartProgram("absent", {}, folder.Location(), [](std::optional<int>) {}), Error);
 }
 
 // What the desktop cannot open must still be seen: a text in a window of ours, anything else by its name.

@@ -134,24 +134,32 @@ TEST_F(WadImportWindow, AMainWadThatIsMissingOrNoWadIsReportedAndTheConverterNot
     for (const char* project : {"A", "B", "C"}) EXPECT_FALSE(FindFile(home / project / "started")) << project;
 }
 
-// The converter waits for a sign from the test, so that the level must open while it runs.
-TEST_F(WadImportWindow, TheConverterRunsWhileTheLevelOpensAndItsFailuresAreReported) {
+// The converter waits for a sign from the test, so that the level must open while it runs. Every ending but success
+// is told: the real converter refuses a switch that does not begin with / or . as a third file name.
+TEST_F(WadImportWindow, TheConverterRunsWhileTheLevelOpensAndEveryOtherEndingIsReported) {
     const Path wad = FreedoomWad("freedoom1.wad");
+    const Path vostran = BuiltProgram("vostran");
     const struct {
-        int status;
+        QString name;
+        std::string end;
+        QString switches;
         QString words;
     } cases[] = {
-        {1, "VOSTRAN could not read doom_res.lst or the main WAD\n" + FromPath(wad)},
-        {2, "errors.lst in the project folder\n" + FromPath(home / "B")},
+        {"a", "exit 1", "", "VOSTRAN could not read doom_res.lst or the main WAD\n" + FromPath(wad)},
+        {"b", "exit 2", "", "errors.lst in the project folder\n" + FromPath(home / "B")},
+        {"c", "exec '" + vostran.string() + "' \"$@\"", "-v",
+         "VOSTRAN refused its command line\n" + FromPath(home / "vostran") + " -v doom_res.lst " + FromPath(wad) +
+             "\nso the level has no graphics"},
+        {"d", "exit 7", "/v", "VOSTRAN ended with the status 7"},
+        {"e", "kill -SEGV $$", "", "VOSTRAN stopped before it finished"},
     };
-    for (const auto& [status, words] : cases) {
-        const QString name = status == 1 ? "a" : "b";
-        ReplaceFile(home / "vostran",
-                    "#!/bin/sh\nwhile [ ! -e go ]; do sleep 0.02; done\nexit " + std::to_string(status) + "\n");
+    for (const auto& [name, end, switches, words] : cases) {
+        ReplaceFile(home / "vostran", "#!/bin/sh\nwhile [ ! -e go ]; do sleep 0.02; done\n" + end + "\n");
         std::filesystem::permissions(home / "vostran", std::filesystem::perms::owner_all);
         NewProject(name, wad, [&](QDialog& dialog) {
             ChooseFirstMap(dialog);
             Type(dialog, "ED_Doom", FromPath(wad));
+            Type(dialog, "ED_VSTSwitches", switches);
             TurnOff(dialog, "CBShowLog");
             Click(dialog, "OkBtn");
         });
@@ -165,7 +173,7 @@ TEST_F(WadImportWindow, TheConverterRunsWhileTheLevelOpensAndItsFailuresAreRepor
             box.accept();
         });
         ReplaceFile(home / name.toUpper().toStdString() / "go", "");
-        EXPECT_TRUE(QTest::qWaitFor([&] { return told; }, 30'000)) << status;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return told; }, 30'000)) << name.toStdString();
     }
 }
 
