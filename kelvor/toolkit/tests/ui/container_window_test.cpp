@@ -165,6 +165,25 @@ TEST_F(Manager, ProposesTheMaskAsTheNameOfANewContainerButCreatesOnlyATypedName)
     }
 }
 
+TEST_F(Manager, ProposesTheMaskAsTheNameOfAContainerToOpen) {
+    Put("Menu.lfd", WriteLfd({}));
+    const std::tuple<const ContainerKind&, const char*, const char*, const char*, const char*> kinds[] = {
+        {kGobKind, "GOBBrowse", "*.gob", "Dark.gob", "PanelGOBName"},
+        {kLfdKind, "LFDBrowse", "*.lfd", "Menu.lfd", "PanelLFDName"}};
+    for (const auto& [kind, button, mask, file, panel] : kinds) {
+        Start(kind);
+        dialogs.Expect<QFileDialog>([mask, file](QFileDialog& chooser) {
+            auto& name = Child<QLineEdit>(chooser, "fileNameEdit");
+            EXPECT_EQ(name.text(), QString(mask));
+            QTest::keyClick(&name, Qt::Key_Return);
+            if (!chooser.isVisible()) return ADD_FAILURE() << "the mask was taken as a name";
+            Type(name, QString(file) + "\r");
+        });
+        Click(*window, button);
+        EXPECT_EQ(TextOf(*window, panel), QString(file));
+    }
+}
+
 TEST_F(Manager, AsksBeforeItCreatesOverAFileOfAnotherSpelling) {
     Start(kGobKind);
     dialogs.ChooseFile(folder / "dark.GOB");
