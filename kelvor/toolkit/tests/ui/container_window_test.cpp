@@ -9,6 +9,7 @@
 #include "common/formats/lfd.h"
 #include "kelvor/toolkit/tests/samples.h"
 #include "kelvor/toolkit/tests/ui/gestures.h"
+#include "kelvor/toolkit/ui/controls/parts.h"
 #include "tests/support/ui/modal_script.h"
 
 namespace df::kelvor {
@@ -182,6 +183,22 @@ TEST_F(Manager, ProposesTheMaskAsTheNameOfAContainerToOpen) {
         Click(*window, button);
         EXPECT_EQ(TextOf(*window, panel), QString(file));
     }
+}
+
+// The folder is cut at its beginning, and says so.
+TEST_F(Manager, ShowsTheEndOfAFolderThatDoesNotFit) {
+    const Path deep = folder / "a folder whose name is much too long to fit" / "SAMPLE";
+    CreateFolder(deep);
+    window = std::make_unique<ContainerWindow>(kGobKind, settings, deep);
+    ShowAndActivate(*window);
+    const auto& label = Child<PathPanel>(*window, "DirLabel");
+    const QString shown = label.ShownText();
+    EXPECT_TRUE(shown.startsWith(QChar(0x2026)) && shown.endsWith("/SAMPLE")) << shown.toStdString();
+    EXPECT_LE(label.fontMetrics().horizontalAdvance(shown), label.contentsRect().width());
+    EXPECT_EQ(label.toolTip(), FromPath(deep));
+
+    Type(*window, "FileNameEdit", "/\r");
+    EXPECT_EQ(label.ShownText(), "/");
 }
 
 TEST_F(Manager, AsksBeforeItCreatesOverAFileOfAnotherSpelling) {

@@ -147,7 +147,7 @@ QLayout* ContainerWindow::NewFileColumn() {
 }
 
 QLayout* ContainerWindow::NewDirectoryColumn() {
-    QLabel* label = NewPanel("DirLabel");
+    PathPanel* label = NewPathPanel("DirLabel");
     label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     // When the path does not fit, its end says more than its beginning.
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
