@@ -2,9 +2,16 @@
 
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
+#include <QTreeView>
+
+#include <algorithm>
+#include <memory>
 
 #include "common/desktop/controls.h"
 #include "common/desktop/cursors.h"
@@ -41,6 +48,41 @@ void OfferHistory(QFileDialog& dialog, const std::vector<Path>& history) {
     grid->addWidget(recent, row, 1);
 }
 
+// The dialog's columns are set for a short size and type, too narrow for "148 bytes" or "plain text document". They
+// take the width of what they show, and the dialog grows to show them whole, as far as the screen allows.
+void FitColumns(QFileDialog& dialog, QTreeView& files) {
+    QHeaderView* header = files.header();
+    int needed = header->sectionSize(0);
+    for (int column = 1; column < header->count(); ++column) {
+        files.resizeColumnToContents(column);
+        needed += header->sectionSize(column);
+    }
+    const int missing = needed - files.viewport()->width();
+    if (missing <= 0) return;
+    const QRect screen = dialog.screen()->availableGeometry();
+    // The window manager may not have framed the dialog yet, so room is left for a frame on either side.
+    const int frame = std::max(dialog.frameGeometry().width() - dialog.width(), dialog.fontMetrics().height());
+    const int width = std::min(dialog.width() + missing, screen.width() - frame);
+    const int left = std::clamp(dialog.x() - (width - dialog.width()) / 2, screen.left() + frame / 2,
+                                screen.left() + screen.width() - width - frame / 2);
+    dialog.resize(width, dialog.height());
+    dialog.move(left, dialog.y());
+}
+
+// Once, when the first folder has been read.
+void FitColumnsWhenRead(QFileDialog& dialog) {
+    auto* files = dialog.findChild<QTreeView*>("treeView");
+    auto* model = files != nullptr ? qobject_cast<QFileSystemModel*>(files->model()) : nullptr;
+    if (model == nullptr) return;
+    auto fitted = std::make_shared<bool>(false);
+    QObject::connect(model, &QFileSystemModel::directoryLoaded, &dialog,
+                     [&dialog, files, model, fitted](const QString& folder) {
+                         if (*fitted || folder != model->rootPath()) return;
+                         *fitted = true;
+                         FitColumns(dialog, *files);
+                     });
+}
+
 // Qt's own dialog is used because the desktops' dialogs match filters by case. It finds typed names in any case too.
 class CaseBlindDialog : public QFileDialog {
 public:
@@ -70,6 +112,7 @@ std::vector<Path> Choose(QWidget* owner, const FileChoice& choice, QFileDialog::
     if (!choice.filter.isEmpty()) dialog.setNameFilters(NameFilters(choice.filter));
     if (choice.filter_index > 0) dialog.selectNameFilter(dialog.nameFilters().value(choice.filter_index));
     OfferHistory(dialog, choice.history);
+    FitColumnsWhenRead(dialog);
     if (const std::optional<Path> folder = FindFolder(choice.start)) {
         dialog.setDirectory(FromPath(*folder));
     } else if (!choice.start.empty()) {

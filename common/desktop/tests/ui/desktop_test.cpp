@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <QFileDialog>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTreeView>
 
 #include "common/base/files.h"
 #include "common/desktop/desktop_entries.h"
@@ -76,6 +78,32 @@ TEST(FileChoosers, FindATypedNameInAnyCase) {
     ModalScript script;
     script.ChooseFile(folder / "DARK");
     EXPECT_EQ(ChooseFileToOpen(nullptr, {.default_extension = "GOB"}), folder / "dark.gob");
+}
+
+TEST(FileChoosers, OpenWideEnoughToShowTheirColumnsWhole) {
+    const TemporaryFolder folder;
+    ReplaceFile(folder / "notes.txt", std::string(148, 'x'));
+    ModalScript script;
+    script.Expect<QFileDialog>([](QFileDialog& chooser) {
+        const auto& files = Child<QTreeView>(chooser, "treeView");
+        const auto clipped = [&files] {
+            QStringList texts;
+            const QModelIndex row = files.model()->index(0, 0, files.rootIndex());
+            for (int column = 1; column < files.model()->columnCount(); ++column) {
+                const QModelIndex cell = row.siblingAtColumn(column);
+                const QRect area = files.visualRect(cell);
+                if (!row.isValid() || files.sizeHintForIndex(cell).width() > area.width() ||
+                    area.right() >= files.viewport()->width())
+                    texts.append(cell.data().toString());
+            }
+            return texts;
+        };
+        EXPECT_TRUE(files.isVisible());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return clipped().isEmpty(); })) << clipped().join(", ").toStdString();
+        EXPECT_TRUE(chooser.screen()->availableGeometry().contains(chooser.frameGeometry()));
+        static_cast<QDialog&>(chooser).reject();
+    });
+    EXPECT_FALSE(ChooseFileToOpen(nullptr, {.start = folder.Location()}));
 }
 
 TEST(Help, FindsTopicsByStringAndNumber) {

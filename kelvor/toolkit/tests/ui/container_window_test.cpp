@@ -9,6 +9,7 @@
 #include "common/formats/lfd.h"
 #include "kelvor/toolkit/tests/samples.h"
 #include "kelvor/toolkit/tests/ui/gestures.h"
+#include "kelvor/toolkit/ui/controls/parts.h"
 #include "tests/support/ui/modal_script.h"
 
 namespace df::kelvor {
@@ -163,6 +164,41 @@ TEST_F(Manager, ProposesTheMaskAsTheNameOfANewContainerButCreatesOnlyATypedName)
         EXPECT_TRUE(FindFile(folder / ToPath(QString(mask).replace('*', "new"))));
         EXPECT_FALSE(FindFile(folder / mask));
     }
+}
+
+TEST_F(Manager, ProposesTheMaskAsTheNameOfAContainerToOpen) {
+    Put("Menu.lfd", WriteLfd({}));
+    const std::tuple<const ContainerKind&, const char*, const char*, const char*, const char*> kinds[] = {
+        {kGobKind, "GOBBrowse", "*.gob", "Dark.gob", "PanelGOBName"},
+        {kLfdKind, "LFDBrowse", "*.lfd", "Menu.lfd", "PanelLFDName"}};
+    for (const auto& [kind, button, mask, file, panel] : kinds) {
+        Start(kind);
+        dialogs.Expect<QFileDialog>([mask, file](QFileDialog& chooser) {
+            auto& name = Child<QLineEdit>(chooser, "fileNameEdit");
+            EXPECT_EQ(name.text(), QString(mask));
+            QTest::keyClick(&name, Qt::Key_Return);
+            if (!chooser.isVisible()) return ADD_FAILURE() << "the mask was taken as a name";
+            Type(name, QString(file) + "\r");
+        });
+        Click(*window, button);
+        EXPECT_EQ(TextOf(*window, panel), QString(file));
+    }
+}
+
+// The folder is cut at its beginning, and says so.
+TEST_F(Manager, ShowsTheEndOfAFolderThatDoesNotFit) {
+    const Path deep = folder / "a folder whose name is much too long to fit" / "SAMPLE";
+    CreateFolder(deep);
+    window = std::make_unique<ContainerWindow>(kGobKind, settings, deep);
+    ShowAndActivate(*window);
+    const auto& label = Child<PathPanel>(*window, "DirLabel");
+    const QString shown = label.ShownText();
+    EXPECT_TRUE(shown.startsWith(QChar(0x2026)) && shown.endsWith("/SAMPLE")) << shown.toStdString();
+    EXPECT_LE(label.fontMetrics().horizontalAdvance(shown), label.contentsRect().width());
+    EXPECT_EQ(label.toolTip(), FromPath(deep));
+
+    Type(*window, "FileNameEdit", "/\r");
+    EXPECT_EQ(label.ShownText(), "/");
 }
 
 TEST_F(Manager, AsksBeforeItCreatesOverAFileOfAnotherSpelling) {

@@ -147,7 +147,7 @@ QLayout* ContainerWindow::NewFileColumn() {
 }
 
 QLayout* ContainerWindow::NewDirectoryColumn() {
-    QLabel* label = NewPanel("DirLabel");
+    PathPanel* label = NewPathPanel("DirLabel");
     label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     // When the path does not fit, its end says more than its beginning.
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -194,7 +194,8 @@ void ContainerWindow::BrowseClick() {
     const std::optional<Path> file =
         ChooseFileToOpen(this, {.title = Worded("Choose %1 file"),
                                 .filter = Worded("%1 Files (*.%1)|*.%1"),
-                                .start = browse_from_.empty() ? DirectoryListBox1->Directory() : browse_from_,
+                                .start = (browse_from_.empty() ? DirectoryListBox1->Directory() : browse_from_) /
+                                         ToPath(Worded("*.%1").toLower()),
                                 .default_extension = Worded("%1").toLower(),
                                 .history = settings_.*kind_.history});
     if (!file) return;

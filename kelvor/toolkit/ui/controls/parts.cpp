@@ -1,8 +1,10 @@
 #include "kelvor/toolkit/ui/controls/parts.h"
 
 #include <QBoxLayout>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QSpinBox>
+#include <QStyle>
 
 #include "common/desktop/controls.h"
 #include "common/desktop/fixed_font.h"
@@ -30,13 +32,47 @@ QPushButton* NewButton(const QString& name, const QString& caption, const QStrin
     return button;
 }
 
-QLabel* NewPanel(const QString& name, const QString& hint) {
-    auto* panel = Named<QLabel>(name);
+namespace {
+
+template <typename Panel>
+Panel* NewSunken(const QString& name, const QString& hint) {
+    auto* panel = Named<Panel>(name);
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panel->setTextFormat(Qt::PlainText);
     panel->setMinimumWidth(50);
     SetHint(panel, hint);
     return panel;
+}
+
+}  // namespace
+
+QLabel* NewPanel(const QString& name, const QString& hint) {
+    return NewSunken<QLabel>(name, hint);
+}
+
+QString PathPanel::ShownText() const {
+    return fontMetrics().elidedText(text(), Qt::ElideLeft, TextArea().width());
+}
+
+void PathPanel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    drawFrame(&painter);
+    style()->drawItemText(&painter, TextArea(), QStyle::visualAlignment(layoutDirection(), alignment()), palette(),
+                          isEnabled(), ShownText(), foregroundRole());
+}
+
+// Where a label puts its text: inside its margin, and half an "x" from the frame on the side it is aligned to.
+QRect PathPanel::TextArea() const {
+    QRect area = contentsRect().marginsRemoved({margin(), margin(), margin(), margin()});
+    const int inset = indent() >= 0 ? indent() : frameWidth() > 0 ? fontMetrics().horizontalAdvance('x') / 2 : 0;
+    const Qt::Alignment aligned = QStyle::visualAlignment(layoutDirection(), alignment());
+    if (aligned & Qt::AlignLeft) area.setLeft(area.left() + inset);
+    if (aligned & Qt::AlignRight) area.setRight(area.right() - inset);
+    return area;
+}
+
+PathPanel* NewPathPanel(const QString& name) {
+    return NewSunken<PathPanel>(name, {});
 }
 
 QPlainTextEdit* NewMemo(const QString& name) {

@@ -25,6 +25,23 @@ QPushButton* NewButton(const QString& name, const QString& caption, const QStrin
 // A sunken line of plain text that does not widen its window.
 QLabel* NewPanel(const QString& name, const QString& hint = {});
 
+// A panel for a path. A path that does not fit is shown after "…" with as much of its end as fits; its text stays
+// whole.
+class PathPanel : public QLabel {
+    Q_OBJECT
+
+public:
+    QString ShownText() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QRect TextArea() const;
+};
+
+PathPanel* NewPathPanel(const QString& name);
+
 // Read-only, in a fixed-pitch font.
 QPlainTextEdit* NewMemo(const QString& name);
 
