@@ -24,9 +24,26 @@ protected:
         ShowAndActivate(*window);
     }
 
-    void Browse(const Path& file) {
+    void Browse(const Path& file, const ContainerKind& kind = kGobKind) {
         dialogs.ChooseFile(file);
-        Click(*window, "GOBBrowse");
+        Click(*window, FromLatin1(kind.name) + "Browse");
+    }
+
+    // As far as the user can narrow it.
+    static void Narrow(QWidget& shown) {
+        const QSize narrowest = shown.minimumSizeHint();
+        shown.resize(narrowest);
+        if (!QTest::qWaitFor([&] { return shown.size() == narrowest; })) ADD_FAILURE() << "the window kept its size";
+        QCoreApplication::processEvents();
+    }
+
+    // What a panel shows, which must fit it. A plain label draws its whole text, however much of it is clipped.
+    static QString Shown(const QWidget& window, const QString& name) {
+        const auto& panel = Child<QLabel>(window, name);
+        const auto* cut = qobject_cast<const CutPanel*>(&panel);
+        const QString shown = cut != nullptr ? cut->ShownText() : panel.text();
+        EXPECT_LE(panel.fontMetrics().horizontalAdvance(shown), panel.contentsRect().width()) << shown.toStdString();
+        return shown;
     }
 
     // Whether the target took the list's selection.
@@ -191,14 +208,64 @@ TEST_F(Manager, ShowsTheEndOfAFolderThatDoesNotFit) {
     CreateFolder(deep);
     window = std::make_unique<ContainerWindow>(kGobKind, settings, deep);
     ShowAndActivate(*window);
-    const auto& label = Child<PathPanel>(*window, "DirLabel");
-    const QString shown = label.ShownText();
+    const QString shown = Shown(*window, "DirLabel");
     EXPECT_TRUE(shown.startsWith(QChar(0x2026)) && shown.endsWith("/SAMPLE")) << shown.toStdString();
-    EXPECT_LE(label.fontMetrics().horizontalAdvance(shown), label.contentsRect().width());
-    EXPECT_EQ(label.toolTip(), FromPath(deep));
+    EXPECT_EQ(Child(*window, "DirLabel").toolTip(), FromPath(deep));
 
     Type(*window, "FileNameEdit", "/\r");
-    EXPECT_EQ(label.ShownText(), "/");
+    EXPECT_EQ(Shown(*window, "DirLabel"), "/");
+}
+
+// A name is cut at its end, and says so; its hint keeps the whole path.
+TEST_F(Manager, EndsANameThatDoesNotFitWithAnEllipsis) {
+    const std::tuple<const ContainerKind&, Bytes> kinds[] = {{kGobKind, WriteGob(items)}, {kLfdKind, WriteLfd({})}};
+    for (const auto& [kind, content] : kinds) {
+        const QString extension = "." + FromLatin1(kind.name);
+        const QString panel = "Panel" + FromLatin1(kind.name) + "Name";
+        const Path cut = Put(ToPath("WEAPONS AND SPRITES OF EVERY MISSION" + extension), content);
+        const Path whole = Put(ToPath("S" + extension), content);
+        Start(kind);
+        Narrow(*window);
+
+        Browse(cut, kind);
+        const QString shown = Shown(*window, panel);
+        EXPECT_TRUE(shown.size() > 1 && shown.endsWith(QChar(0x2026)) &&
+                    FromPath(cut.filename()).startsWith(shown.chopped(1)))
+            << shown.toStdString();
+        EXPECT_EQ(Child(*window, panel).toolTip(), FromPath(cut));
+
+        Browse(whole, kind);
+        EXPECT_EQ(Shown(*window, panel), "S" + extension);
+    }
+}
+
+// The details window's path is cut at its beginning, as the folder is; one that fits is shown whole.
+TEST_F(Manager, ShowsTheEndOfAContainerPathThatDoesNotFitInItsDetails) {
+    const std::tuple<const ContainerKind&, Bytes> kinds[] = {{kGobKind, WriteGob(items)}, {kLfdKind, WriteLfd({})}};
+    for (const auto& [kind, content] : kinds) {
+        const QString name = FromLatin1(kind.name);
+        const Path cut =
+            Put(ToPath("a folder whose name is much too long to fit beside the buttons/SPRITES." + name), content);
+        const Path whole = Put(ToPath("S." + name), content);
+        Start(kind);
+        for (const Path& file : {cut, whole}) {
+            Browse(file, kind);
+            dialogs.Expect<QDialog>([&](QDialog& details) {
+                ShowAndActivate(details);
+                Narrow(details);
+                const QString shown = Shown(details, "Panel" + name + "Name");
+                if (file == whole) {
+                    EXPECT_EQ(shown, FromPath(whole));
+                } else {
+                    EXPECT_TRUE(shown.startsWith(QChar(0x2026)) && shown.endsWith("/SPRITES." + name))
+                        << shown.toStdString();
+                }
+                EXPECT_EQ(Child(details, "Panel" + name + "Name").toolTip(), FromPath(file));
+                Click(details, "SpeedButtonExit");
+            });
+            Click(*window, name + "Info");
+        }
+    }
 }
 
 TEST_F(Manager, AsksBeforeItCreatesOverAFileOfAnotherSpelling) {

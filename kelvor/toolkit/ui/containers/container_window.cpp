@@ -64,7 +64,7 @@ QLayout* ContainerWindow::NewToolBar() {
 }
 
 QLayout* ContainerWindow::NewContainerColumn() {
-    PanelName = NewPanel(Worded("Panel%1Name"));
+    PanelName = NewNamePanel(Worded("Panel%1Name"));
     PanelName->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     PanelEntries =
         NewPanel(Worded("Panel%1Entries"), Worded("# Entries| Number of directory entries in the selected %1 file"));
@@ -147,7 +147,7 @@ QLayout* ContainerWindow::NewFileColumn() {
 }
 
 QLayout* ContainerWindow::NewDirectoryColumn() {
-    PathPanel* label = NewPathPanel("DirLabel");
+    QLabel* label = NewPathPanel("DirLabel");
     label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     // When the path does not fit, its end says more than its beginning.
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

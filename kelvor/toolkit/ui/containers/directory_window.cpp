@@ -46,7 +46,7 @@ DirectoryWindow::DirectoryWindow(const ContainerKind& kind, const Path& containe
     headings->setFont(bold);
     headings->setIndent(memo->frameWidth() + qRound(memo->document()->documentMargin()));
 
-    QLabel* path = NewPanel("Panel" + name + "Name", FromPath(container));
+    QLabel* path = NewPathPanel("Panel" + name + "Name", FromPath(container));
     path->setText(FromPath(container));
     auto* bar = new QHBoxLayout;
     bar->addWidget(OnClick(NewToolButton("SpeedButtonExit", "exit", "Exit"), this, &QDialog::accept));

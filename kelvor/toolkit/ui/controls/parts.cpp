@@ -34,9 +34,9 @@ QPushButton* NewButton(const QString& name, const QString& caption, const QStrin
 
 namespace {
 
-template <typename Panel>
-Panel* NewSunken(const QString& name, const QString& hint) {
-    auto* panel = Named<Panel>(name);
+template <typename Panel, typename... Arguments>
+Panel* NewSunken(const QString& name, const QString& hint, Arguments... arguments) {
+    auto* panel = Named<Panel>(name, arguments...);
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panel->setTextFormat(Qt::PlainText);
     panel->setMinimumWidth(50);
@@ -50,11 +50,13 @@ QLabel* NewPanel(const QString& name, const QString& hint) {
     return NewSunken<QLabel>(name, hint);
 }
 
-QString PathPanel::ShownText() const {
-    return fontMetrics().elidedText(text(), Qt::ElideLeft, TextArea().width());
+CutPanel::CutPanel(Qt::TextElideMode cut_side) : cut_side_(cut_side) {}
+
+QString CutPanel::ShownText() const {
+    return fontMetrics().elidedText(text(), cut_side_, TextArea().width());
 }
 
-void PathPanel::paintEvent(QPaintEvent*) {
+void CutPanel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     drawFrame(&painter);
     style()->drawItemText(&painter, TextArea(), QStyle::visualAlignment(layoutDirection(), alignment()), palette(),
@@ -62,7 +64,7 @@ void PathPanel::paintEvent(QPaintEvent*) {
 }
 
 // Where a label puts its text: inside its margin, and half an "x" from the frame on the side it is aligned to.
-QRect PathPanel::TextArea() const {
+QRect CutPanel::TextArea() const {
     QRect area = contentsRect().marginsRemoved({margin(), margin(), margin(), margin()});
     const int inset = indent() >= 0 ? indent() : frameWidth() > 0 ? fontMetrics().horizontalAdvance('x') / 2 : 0;
     const Qt::Alignment aligned = QStyle::visualAlignment(layoutDirection(), alignment());
@@ -71,8 +73,12 @@ QRect PathPanel::TextArea() const {
     return area;
 }
 
-PathPanel* NewPathPanel(const QString& name) {
-    return NewSunken<PathPanel>(name, {});
+CutPanel* NewPathPanel(const QString& name, const QString& hint) {
+    return NewSunken<CutPanel>(name, hint, Qt::ElideLeft);
+}
+
+CutPanel* NewNamePanel(const QString& name, const QString& hint) {
+    return NewSunken<CutPanel>(name, hint, Qt::ElideRight);
 }
 
 QPlainTextEdit* NewMemo(const QString& name) {

@@ -25,12 +25,13 @@ QPushButton* NewButton(const QString& name, const QString& caption, const QStrin
 // A sunken line of plain text that does not widen its window.
 QLabel* NewPanel(const QString& name, const QString& hint = {});
 
-// A panel for a path. A path that does not fit is shown after "…" with as much of its end as fits; its text stays
-// whole.
-class PathPanel : public QLabel {
+// A panel whose text, when it does not fit, is cut on one side and marked there with "…"; its text stays whole.
+class CutPanel : public QLabel {
     Q_OBJECT
 
 public:
+    explicit CutPanel(Qt::TextElideMode cut_side);
+
     QString ShownText() const;
 
 protected:
@@ -38,9 +39,15 @@ protected:
 
 private:
     QRect TextArea() const;
+
+    Qt::TextElideMode cut_side_;
 };
 
-PathPanel* NewPathPanel(const QString& name);
+// A path loses its beginning, as its end says more.
+CutPanel* NewPathPanel(const QString& name, const QString& hint = {});
+
+// A file name loses its end.
+CutPanel* NewNamePanel(const QString& name, const QString& hint = {});
 
 // Read-only, in a fixed-pitch font.
 QPlainTextEdit* NewMemo(const QString& name);
