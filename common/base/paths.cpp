@@ -67,6 +67,25 @@ Path ResolveNoCase(const Path& path) {
     return resolved;
 }
 
+Path PlainPath(const Path& path) {
+    if (path.empty()) return path;
+    Path plain;
+    for (const Path& part : fs::absolute(path)) {
+        if (part.empty() || part == ".") continue;
+        if (part == "..") {
+            const Path on_disk = ResolveNoCase(plain);
+            std::error_code error;
+            if (fs::is_symlink(on_disk, error)) {
+                if (Path target = fs::canonical(on_disk, error); !error) plain = std::move(target);
+            }
+            plain = plain.parent_path();
+        } else {
+            plain /= part;
+        }
+    }
+    return ResolveNoCase(plain);
+}
+
 std::optional<Path> FindFile(const Path& path) {
     return FindOfType(path, fs::file_type::regular);
 }

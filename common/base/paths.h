@@ -17,6 +17,11 @@ Path PathFromText(std::string_view text);
 // writing, so that a file is replaced and does not get a twin.
 Path ResolveNoCase(const Path& path);
 
+// A path that the user gave, as it is shown and remembered: absolute, without "." and ".." parts or a closing slash,
+// and spelled as on disk, so that one file has one spelling. A link is kept, except that ".." after it goes to the
+// folder above its target, as it does when the path is opened.
+Path PlainPath(const Path& path);
+
 // The ordinary file, or the folder, of that path in any case.
 std::optional<Path> FindFile(const Path& path);
 std::optional<Path> FindFolder(const Path& path);

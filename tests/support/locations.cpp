@@ -18,4 +18,13 @@ Path FreedoomWad(std::string_view name) {
     return Path("/usr/share/games/doom") / name;
 }
 
+WorkingFolder::WorkingFolder(const Path& folder) : before_(std::filesystem::current_path()) {
+    std::filesystem::current_path(folder);
+}
+
+WorkingFolder::~WorkingFolder() {
+    std::error_code error;
+    std::filesystem::current_path(before_, error);
+}
+
 }  // namespace df

@@ -16,4 +16,15 @@ Path BuiltProgram(std::string_view name);
 // "freedoom1.wad" or "freedoom2.wad" of Debian's freedoom package.
 Path FreedoomWad(std::string_view name);
 
+// The current folder is that folder for the life of the object.
+class WorkingFolder {
+public:
+    explicit WorkingFolder(const Path& folder);
+    WorkingFolder(const WorkingFolder&) = delete;
+    ~WorkingFolder();
+
+private:
+    Path before_;
+};
+
 }  // namespace df

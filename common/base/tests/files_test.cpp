@@ -7,6 +7,7 @@
 #include "common/base/ini_file.h"
 #include "tests/support/expectations.h"
 #include "tests/support/hostile_system.h"
+#include "tests/support/locations.h"
 
 namespace df {
 namespace {
@@ -77,6 +78,32 @@ TEST(Paths, FindExistingNamesInAnyCase) {
     EXPECT_EQ(FindFile(folder / "DARK"), std::nullopt);
     EXPECT_EQ(ListFiles(folder / "dark", "*.LFD;*.GOB").size(), 1u);
     EXPECT_EQ(ListFiles(folder / "dark", "*.LFD").size(), 0u);
+}
+
+TEST(Paths, PlainPathsAreAbsoluteWithoutDotsAndSpelledAsOnDisk) {
+    const TemporaryFolder folder;
+    const Path root = fs::canonical(folder.Location());
+    CreateFolder(root / "Dark/Sub");
+    ReplaceFile(root / "Dark/Level.gob", "");
+    fs::create_directory_symlink(root / "Dark/Sub", root / "link");
+    const WorkingFolder working(root / "Dark");
+    const struct {
+        Path given;
+        Path plain;
+    } cases[] = {
+        {"./Level.gob", root / "Dark/Level.gob"},
+        {"../Dark/Level.gob", root / "Dark/Level.gob"},
+        {"Sub/./../Level.gob", root / "Dark/Level.gob"},
+        {"../DARK/level.GOB", root / "Dark/Level.gob"},
+        {"sub/", root / "Dark/Sub"},
+        {"./SUB/New.gob", root / "Dark/Sub/New.gob"},
+        {root / "Dark/Level.gob", root / "Dark/Level.gob"},
+        {root / "link/./New.gob", root / "link/New.gob"},
+        // The system leaves a link by ".." to the folder above its target.
+        {root / "link/../Level.gob", root / "Dark/Level.gob"},
+        {"/..", "/"},
+    };
+    for (const auto& [given, plain] : cases) EXPECT_EQ(PlainPath(given), plain) << given;
 }
 
 TEST(Paths, BareNamesCannotLeaveTheirFolder) {

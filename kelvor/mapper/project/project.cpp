@@ -58,7 +58,7 @@ Path DescriptionFile(const Path& project_file) {
 
 bool LoadProject(const Path& project_file, Workspace& workspace, Prompter& prompter, Progress& progress) {
     EditState edit = workspace.edit;
-    edit.ProjectFile = ResolveNoCase(std::filesystem::absolute(project_file));
+    edit.ProjectFile = PlainPath(project_file);
     const IniFile project = IniFile::Load(edit.ProjectFile);
     ReadProjectKeys(project, edit);
 

@@ -125,7 +125,7 @@ void CSkarnApp::OnFileOpen() {
 }
 
 CSkarnDoc& CSkarnApp::OpenDocumentFile(const Path& path) {
-    const Path file = ResolveNoCase(std::filesystem::absolute(path));
+    const Path file = PlainPath(path);
     for (ChildWindow* window : GetMainFrame().Windows()) {
         if (!IsSameFile(window->GetDocument().m_strPathName, file)) continue;
         GetMainFrame().Activate(window);
@@ -158,9 +158,9 @@ void CSkarnApp::OpenWindow(const std::shared_ptr<CSkarnDoc>& document) {
 }
 
 void CSkarnApp::SetPathName(CSkarnDoc& document, const Path& path) {
-    document.m_strPathName = path;
-    document.m_strTitle = FromPath(path.filename());
-    AddRecentFile(path);
+    document.m_strPathName = PlainPath(path);
+    document.m_strTitle = FromPath(document.m_strPathName.filename());
+    AddRecentFile(document.m_strPathName);
 }
 
 std::vector<CSkarnDoc*> CSkarnApp::Documents() const {

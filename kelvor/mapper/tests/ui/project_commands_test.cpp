@@ -7,6 +7,7 @@
 #include "kelvor/level/gob_file.h"
 #include "kelvor/mapper/tests/ui/map_window_fixture.h"
 #include "tests/support/hostile_system.h"
+#include "tests/support/locations.h"
 
 namespace df::kelvor {
 namespace {
@@ -166,6 +167,18 @@ TEST_F(ProjectCommands, TheCommandLineOpensExactlyOneProject) {
     EXPECT_FALSE(level.LevelLoaded);
     EXPECT_TRUE(window.Start({home / "test.kvp"}));
     EXPECT_EQ(edit.ProjectFile, project);
+}
+
+TEST_F(ProjectCommands, TheTitleShowsACommandLinePathPlain) {
+    const Path project = installation.WriteProject(GridLevel(1, 1));
+    const QString title = "KELVOR - " + FromPath(fs::canonical(project)) + " : SECTORS";
+    const WorkingFolder working(home / "TEST");
+    const Path home_name = home.filename();
+    for (const Path& given :
+         {Path("../TEST.KVP"), Path("./../test.kvp"), "BACKUPS/../../.." / home_name / "TEST.KVP"}) {
+        EXPECT_TRUE(window.Start({given}));
+        EXPECT_EQ(window.windowTitle(), title) << given;
+    }
 }
 
 TEST_F(ProjectCommands, StartingAsksForTheGameUntilItIsFoundOrTheUserGivesUp) {

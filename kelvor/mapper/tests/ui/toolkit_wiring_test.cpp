@@ -6,6 +6,7 @@
 #include "kelvor/mapper/ui/dialogs/about_box.h"
 #include "kelvor/toolkit/ui/containers/container_window.h"
 #include "kelvor/toolkit/ui/toolkit_window.h"
+#include "tests/support/locations.h"
 
 namespace df::kelvor {
 namespace {
@@ -38,11 +39,13 @@ TEST_F(MapWindowTest, TheToolkitAndTheManagersOpenWithTheirAboutBoxAndStatistics
 TEST_F(MapWindowTest, AContainerOnTheCommandLineRunsOnlyItsManager) {
     const Path lfd = installation.GameDir() / "scene.lfd";
     ReplaceFile(lfd, WriteLfd({.resources = {{"PLTT", "menu", {}}}}));
-    dialogs.Expect<ContainerWindow>([](ContainerWindow& manager) {
+    dialogs.Expect<ContainerWindow>([&](ContainerWindow& manager) {
         EXPECT_EQ(Child<QLabel>(manager, "PanelLFDEntries").text(), "1");
+        EXPECT_EQ(Child<QLabel>(manager, "PanelLFDName").toolTip(), FromPath(std::filesystem::canonical(lfd)));
         Click(manager, "SpeedButtonExit");
     });
-    EXPECT_FALSE(window.Start({lfd}));
+    const WorkingFolder working(installation.GameDir());
+    EXPECT_FALSE(window.Start({"./SCENE.LFD"}));
     EXPECT_TRUE(settings.LFDHistory.empty());
 
     dialogs.Answer("File does not exist");

@@ -174,7 +174,7 @@ void ContainerWindow::AllowDrags() {
 }
 
 void ContainerWindow::Open(const Path& container) {
-    ShowContainer(ResolveNoCase(std::filesystem::absolute(container)), ContainerNames(kind_, container));
+    ShowContainer(PlainPath(container), ContainerNames(kind_, container));
     browse_from_ = current_.parent_path();
 }
 

@@ -2,6 +2,7 @@
 #include <QDropEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QMimeData>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -96,6 +97,34 @@ TEST_F(SkarnApp, OpensDroppedFilesOnceAndAsksForTheLevel) {
     ASSERT_TRUE(Eventually([&] { return Frame().Windows().size() == 2; }));
     EXPECT_EQ(Frame().ActiveDocument(), &first);
     EXPECT_EQ(Frame().Windows()[1]->GetDocument().m_pProject.LevelEntryName(".O"), "SECBASE.O");
+}
+
+TEST_F(SkarnApp, RemembersEachFileOnceByItsPlainPath) {
+    ReplaceFile(folder / "grid.gob", GridProject(1, 1).WriteGob(""));
+    CreateFolder(folder / "sub");
+    const WorkingFolder working(folder.Location());
+    const Path here = std::filesystem::current_path();
+    user.Expect<CAboutDlg>([](CAboutDlg& box) { EXPECT_TRUE(Eventually([&] { return box.isHidden(); })); });
+    ASSERT_TRUE(app->InitInstance({"./grid.gob"}));
+    for (const Path& typed : {here / "grid.gob", here / "sub/.././GRID.gob"}) {
+        Choose("ID_FILE_CLOSE");
+        user.ChooseFile(typed);
+        Choose("ID_FILE_OPEN");
+    }
+    ASSERT_EQ(Frame().Windows().size(), 1);
+    user.ChooseFile(here / "sub/../copy.gob");
+    Choose("ID_FILE_SAVE_AS");
+    EXPECT_THAT(app->recent_files, ElementsAre(here / "copy.gob", here / "grid.gob"));
+
+    QTest::keyClick(&Frame(), Qt::Key_F, Qt::AltModifier);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QStringList listed;
+    for (const QAction* action : menu->actions()) {
+        if (action->text().contains(FromPath(here))) listed.append(action->text());
+    }
+    EXPECT_THAT(listed, ElementsAre("&1 " + FromPath(here / "copy.gob"), "&2 " + FromPath(here / "grid.gob")));
+    menu->close();
 }
 
 TEST_F(SkarnApp, ViewCommandsFollowTheirRulesForTheActiveDocument) {
