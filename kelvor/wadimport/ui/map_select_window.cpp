@@ -56,7 +56,8 @@ std::string VostranEnding(std::optional<int> status, const std::string& project,
                    "\nlists those that failed.";
         case kVostranUsage:
             return vostran + " refused its command line\n" + command_line +
-                   "\nso the level has no graphics. It takes as switches only words that begin with \"/\" or \".\".";
+                   "\nso the level has no graphics. It takes as switches only words that begin with \"/\" or \".\", "
+                   "hold no further \"/\" and name no existing file.";
         default:
             return vostran + " ended with the status " + std::to_string(*status) +
                    ", so the level lacks some or all of its graphics.";

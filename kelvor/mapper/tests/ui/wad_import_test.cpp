@@ -177,8 +177,7 @@ TEST_F(WadImportWindow, AMainWadThatIsMissingOrNoWadIsReportedAndTheConverterNot
 }
 
 // The converter waits for a sign from the test, so that the level must open while it runs. Every ending but success
-// is told, with the project's name: the real converter refuses a switch that does not begin with / or . as a third file
-// name.
+// is told, with the project's name: the real converter refuses a switch that holds a further "/" as a third file name.
 TEST_F(WadImportWindow, TheConverterRunsWhileTheLevelOpensAndEveryOtherEndingIsReported) {
     const Path wad = FreedoomWad("freedoom1.wad");
     const Path vostran = BuiltProgram("vostran");
@@ -192,9 +191,11 @@ TEST_F(WadImportWindow, TheConverterRunsWhileTheLevelOpensAndEveryOtherEndingIsR
         {"b", "exit 2", "",
          "VOSTRAN for the project B could not convert all graphics. errors.lst in the project folder\n" +
              FromPath(home / "B")},
-        {"c", "exec '" + vostran.string() + "' \"$@\"", "-v",
-         "VOSTRAN for the project C refused its command line\n" + FromPath(home / "vostran") + " -v doom_res.lst " +
-             FromPath(wad) + "\nso the level has no graphics"},
+        {"c", "exec '" + vostran.string() + "' \"$@\"", "/v /x/y",
+         "VOSTRAN for the project C refused its command line\n" + FromPath(home / "vostran") +
+             " /v /x/y doom_res.lst " + FromPath(wad) +
+             "\nso the level has no graphics. It takes as switches only words that begin with \"/\" or \".\", hold "
+             "no further \"/\" and name no existing file."},
         {"d", "exit 7", "/v", "VOSTRAN for the project D ended with the status 7"},
         {"e", "kill -SEGV $$", "", "VOSTRAN for the project E stopped before it finished"},
     };
