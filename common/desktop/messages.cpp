@@ -7,6 +7,7 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <memory>
 
 #include "common/base/error.h"
 #include "common/desktop/cursors.h"
@@ -33,17 +34,25 @@ void MakeRoomForCaption(QMessageBox& box) {
                   grid->columnCount());
 }
 
+std::unique_ptr<QMessageBox> MakeBox(QWidget* parent, QMessageBox::Icon icon, std::string_view caption,
+                                     std::string_view text, QMessageBox::StandardButtons buttons) {
+    auto box =
+        std::make_unique<QMessageBox>(icon, caption.empty() ? QApplication::applicationName() : FromMessage(caption),
+                                      FromMessage(text).remove('\r'), buttons, parent);
+    // The text may quote a file, which must not be taken for markup.
+    box->setTextFormat(Qt::PlainText);
+    box->setDefaultButton(buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok);
+    MakeRoomForCaption(*box);
+    return box;
+}
+
 int ShowBox(QWidget* owner, QMessageBox::Icon icon, std::string_view caption, std::string_view text,
             QMessageBox::StandardButtons buttons = QMessageBox::Ok) {
-    QMessageBox box(icon, caption.empty() ? QApplication::applicationName() : FromMessage(caption),
-                    FromMessage(text).remove('\r'), buttons,
-                    owner != nullptr && owner->window()->isVisible() ? owner->window() : QApplication::activeWindow());
-    // The text may quote a file, which must not be taken for markup.
-    box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok);
-    MakeRoomForCaption(box);
+    const std::unique_ptr<QMessageBox> box =
+        MakeBox(owner != nullptr && owner->window()->isVisible() ? owner->window() : QApplication::activeWindow(), icon,
+                caption, text, buttons);
     const ScopedCursor arrow(Qt::ArrowCursor);
-    return box.exec();
+    return box->exec();
 }
 
 }  // namespace
@@ -72,6 +81,19 @@ Answer MessageBoxes::Ask(std::string_view caption, std::string_view text) {
         case QMessageBox::No: return Answer::kNo;
         default: return Answer::kCancel;
     }
+}
+
+// Its parent is the owner's main window, never a dialog that is open just now, which would take the warning with it
+// when it closes.
+void WarnWithoutKeyboard(QWidget* owner, std::string_view caption, std::string_view text) {
+    QMessageBox* box =
+        MakeBox(owner != nullptr ? owner->window() : nullptr, QMessageBox::Warning, caption, text, QMessageBox::Ok)
+            .release();
+    // A box is made modal, and would block the very windows that the keys are meant for.
+    box->setWindowModality(Qt::NonModal);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setAttribute(Qt::WA_ShowWithoutActivating);
+    box->show();
 }
 
 bool ReportErrors(QWidget* owner, const std::function<void()>& action) {

@@ -26,6 +26,11 @@ private:
     QWidget* owner_;
 };
 
+// A warning of something that ended in the background, and so may come while the user types into another window. It
+// comes up over the owner's window without taking the keyboard, so that no key meant for that window closes it unread,
+// and it stays until the user closes it. It does not wait.
+void WarnWithoutKeyboard(QWidget* owner, std::string_view caption, std::string_view text);
+
 // Runs the action and shows the exception that ends it, if one does; returns whether it ran to its end.
 // This is the one place where errors become message boxes.
 bool ReportErrors(QWidget* owner, const std::function<void()>& action);

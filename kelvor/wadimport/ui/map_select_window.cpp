@@ -40,23 +40,26 @@ constexpr int kVostranEntriesFailed = 2;
 constexpr int kVostranUsage = 100;
 
 // What the user is told of how VOSTRAN ended, or nothing when it converted every graphic. Any other ending leaves the
-// level without some of its graphics; no status means that a signal ended it.
-std::string VostranEnding(std::optional<int> status, const Path& folder, const Path& main_wad,
-                          const std::string& command_line) {
-    if (!status) return "VOSTRAN stopped before it finished, so the level lacks some or all of its graphics.";
+// level without some of its graphics; no status means that a signal ended it. The user may have opened another project
+// by then, so the text names its own.
+std::string VostranEnding(std::optional<int> status, const std::string& project, const Path& folder,
+                          const Path& main_wad, const std::string& command_line) {
+    const std::string vostran = "VOSTRAN for the project " + project;
+    if (!status) return vostran + " stopped before it finished, so the level lacks some or all of its graphics.";
     switch (*status) {
         case kVostranConverted: return {};
         case kVostranNoInput:
-            return "VOSTRAN could not read doom_res.lst or the main WAD\n" + main_wad.string() +
+            return vostran + " could not read doom_res.lst or the main WAD\n" + main_wad.string() +
                    "\nso the level has no graphics.";
         case kVostranEntriesFailed:
-            return "VOSTRAN could not convert all graphics. errors.lst in the project folder\n" + folder.string() +
+            return vostran + " could not convert all graphics. errors.lst in the project folder\n" + folder.string() +
                    "\nlists those that failed.";
         case kVostranUsage:
-            return "VOSTRAN refused its command line\n" + command_line +
-                   "\nso the level has no graphics. It takes as switches only words that begin with \"/\" or \".\".";
+            return vostran + " refused its command line\n" + command_line +
+                   "\nso the level has no graphics. It takes as switches only words that begin with \"/\" or \".\", "
+                   "hold no further \"/\" and name no existing file.";
         default:
-            return "VOSTRAN ended with the status " + std::to_string(*status) +
+            return vostran + " ended with the status " + std::to_string(*status) +
                    ", so the level lacks some or all of its graphics.";
     }
 }
@@ -171,9 +174,11 @@ void TMapSelectWindow::StartFollowers(const ConversionFiles& files) const {
 }
 
 // VOSTRAN runs in the project folder: a relative path of the main WAD is taken from there, and without one it reads
-// the doom2.wad there. Its graphics are the level's, so a failure is reported whenever it comes.
+// the doom2.wad there. Its graphics are the level's, so a failure is reported whenever it comes, in a message that
+// does not take the keyboard from whatever the user is doing by then.
 void TMapSelectWindow::StartVostran(const Path& resource_list) const {
     const Path& folder = workspace_.edit.ProjectDir;
+    const std::string project = workspace_.edit.ProjectFile.stem().string();
     const Path iwad = PathFromText(ToPath((RGIwad->checkedId() == kDoom ? ED_Doom : ED_Doom2)->text()).string());
     const Path main_wad = folder / (iwad.empty() ? Path("doom2.wad") : iwad);
     const std::optional<Path> found = FindFile(main_wad);
@@ -188,9 +193,10 @@ void TMapSelectWindow::StartVostran(const Path& resource_list) const {
     if (!iwad.empty()) arguments << FromPath(iwad);
     const Path program = workspace_.settings.ProgramDir / "vostran";
     const std::string command_line = ToPath((QStringList{FromPath(program)} + arguments).join(' ')).string();
-    const auto report = [owner = QPointer(parentWidget()), folder, main_wad, command_line](std::optional<int> status) {
-        if (const std::string words = VostranEnding(status, folder, main_wad, command_line); !words.empty()) {
-            MessageBoxes(owner).Warn(kInvalidWADCaption, words);
+    const auto report = [owner = QPointer(parentWidget()), project, folder, main_wad,
+                         command_line](std::optional<int> status) {
+        if (const std::string words = VostranEnding(status, project, folder, main_wad, command_line); !words.empty()) {
+            WarnWithoutKeyboard(owner, kInvalidWADCaption, words);
         }
     };
     StartProgram(program, arguments, folder, report);

@@ -1,13 +1,17 @@
 #include <gmock/gmock.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 
 #include "common/base/ini_file.h"
 #include "kelvor/level/gob_file.h"
 #include "kelvor/mapper/tests/ui/map_window_fixture.h"
 #include "tests/support/hostile_system.h"
+#include "tests/support/kelvor/levels.h"
 
 namespace df::kelvor {
 namespace {
@@ -39,6 +43,44 @@ protected:
     // Whether the map window shows the project of that name.
     bool IsOpen(const QString& project) const {
         return window.windowTitle().endsWith("/" + project + ".kvp : SECTORS", Qt::CaseInsensitive);
+    }
+
+    // A converter that waits for a file "go" in its folder, so that the test decides when it ends, and then does that.
+    void WriteWaitingConverter(const std::string& end) {
+        ReplaceFile(home / "vostran", "#!/bin/sh\nwhile [ ! -e go ]; do sleep 0.02; done\n" + end + "\n");
+        std::filesystem::permissions(home / "vostran", std::filesystem::perms::owner_all);
+    }
+
+    static void ImportFirstMap(QDialog& dialog, const Path& main_wad, const QString& switches = {}) {
+        ChooseFirstMap(dialog);
+        Type(dialog, "ED_Doom", FromPath(main_wad));
+        Type(dialog, "ED_VSTSwitches", switches);
+        TurnOff(dialog, "CBShowLog");
+        Click(dialog, "OkBtn");
+    }
+
+    // The message on the screen that holds those words, once it has come.
+    static QMessageBox* AwaitMessage(const QString& words) {
+        QMessageBox* shown = nullptr;
+        const auto find = [&] {
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                auto* box = qobject_cast<QMessageBox*>(window);
+                if (box != nullptr && box->isVisible() && box->text().contains(words)) shown = box;
+            }
+            return shown != nullptr;
+        };
+        return QTest::qWaitFor(find, 30'000) ? shown : nullptr;
+    }
+
+    // Keys go where the keyboard is, as a person's would.
+    static QWidget& Keyboard() {
+        QWidget* focus = QApplication::focusWidget();
+        if (focus == nullptr) throw std::logic_error("No window has the keyboard");
+        return *focus;
+    }
+
+    static bool HasKeyboard(const QWidget& window) {
+        return QApplication::focusWidget() != nullptr && QApplication::focusWidget()->window() == &window;
     }
 
     Path home = installation.ProgramDir();
@@ -135,7 +177,7 @@ TEST_F(WadImportWindow, AMainWadThatIsMissingOrNoWadIsReportedAndTheConverterNot
 }
 
 // The converter waits for a sign from the test, so that the level must open while it runs. Every ending but success
-// is told: the real converter refuses a switch that does not begin with / or . as a third file name.
+// is told, with the project's name: the real converter refuses a switch that holds a further "/" as a third file name.
 TEST_F(WadImportWindow, TheConverterRunsWhileTheLevelOpensAndEveryOtherEndingIsReported) {
     const Path wad = FreedoomWad("freedoom1.wad");
     const Path vostran = BuiltProgram("vostran");
@@ -145,36 +187,68 @@ TEST_F(WadImportWindow, TheConverterRunsWhileTheLevelOpensAndEveryOtherEndingIsR
         QString switches;
         QString words;
     } cases[] = {
-        {"a", "exit 1", "", "VOSTRAN could not read doom_res.lst or the main WAD\n" + FromPath(wad)},
-        {"b", "exit 2", "", "errors.lst in the project folder\n" + FromPath(home / "B")},
-        {"c", "exec '" + vostran.string() + "' \"$@\"", "-v",
-         "VOSTRAN refused its command line\n" + FromPath(home / "vostran") + " -v doom_res.lst " + FromPath(wad) +
-             "\nso the level has no graphics"},
-        {"d", "exit 7", "/v", "VOSTRAN ended with the status 7"},
-        {"e", "kill -SEGV $$", "", "VOSTRAN stopped before it finished"},
+        {"a", "exit 1", "", "VOSTRAN for the project A could not read doom_res.lst or the main WAD\n" + FromPath(wad)},
+        {"b", "exit 2", "",
+         "VOSTRAN for the project B could not convert all graphics. errors.lst in the project folder\n" +
+             FromPath(home / "B")},
+        {"c", "exec '" + vostran.string() + "' \"$@\"", "/v /x/y",
+         "VOSTRAN for the project C refused its command line\n" + FromPath(home / "vostran") +
+             " /v /x/y doom_res.lst " + FromPath(wad) +
+             "\nso the level has no graphics. It takes as switches only words that begin with \"/\" or \".\", hold "
+             "no further \"/\" and name no existing file."},
+        {"d", "exit 7", "/v", "VOSTRAN for the project D ended with the status 7"},
+        {"e", "kill -SEGV $$", "", "VOSTRAN for the project E stopped before it finished"},
     };
     for (const auto& [name, end, switches, words] : cases) {
-        ReplaceFile(home / "vostran", "#!/bin/sh\nwhile [ ! -e go ]; do sleep 0.02; done\n" + end + "\n");
-        std::filesystem::permissions(home / "vostran", std::filesystem::perms::owner_all);
-        NewProject(name, wad, [&](QDialog& dialog) {
-            ChooseFirstMap(dialog);
-            Type(dialog, "ED_Doom", FromPath(wad));
-            Type(dialog, "ED_VSTSwitches", switches);
-            TurnOff(dialog, "CBShowLog");
-            Click(dialog, "OkBtn");
-        });
+        WriteWaitingConverter(end);
+        NewProject(name, wad, [&](QDialog& dialog) { ImportFirstMap(dialog, wad, switches); });
         EXPECT_TRUE(IsOpen(name));
 
-        bool told = false;
-        dialogs.Expect<QMessageBox>([&](QMessageBox& box) {
-            EXPECT_EQ(box.windowTitle(), "KELVOR Mapper - NEW Project");
-            EXPECT_TRUE(box.text().contains(words)) << box.text().toStdString();
-            told = true;
-            box.accept();
-        });
         ReplaceFile(home / name.toUpper().toStdString() / "go", "");
-        EXPECT_TRUE(QTest::qWaitFor([&] { return told; }, 30'000)) << name.toStdString();
+        QMessageBox* message = AwaitMessage(words);
+        ASSERT_NE(message, nullptr) << name.toStdString();
+        EXPECT_EQ(message->windowTitle(), "KELVOR Mapper - NEW Project");
+        Click(*message->button(QMessageBox::Ok));
     }
+}
+
+// The converter ends while the user types the name of another project into Open's chooser. The keys and the Return
+// reach the chooser; the message, which names its project, stays past them and past keys for the map, until its OK.
+TEST_F(WadImportWindow, ALateEndingStaysOnScreenUntilClosedWhileTheKeysGoToTheirWindow) {
+    const Path wad = FreedoomWad("freedoom1.wad");
+    installation.WriteProject(GridLevel(1, 1));
+    WriteWaitingConverter("exit 7");
+    NewProject("latev", wad, [&](QDialog& dialog) { ImportFirstMap(dialog, wad); });
+    ASSERT_TRUE(IsOpen("latev"));
+
+    const QString words = "VOSTRAN for the project LATEV ended with the status 7";
+    QPointer<QMessageBox> message;
+    dialogs.Answer("Do you want to SAVE", QMessageBox::No);
+    dialogs.Expect<QFileDialog>([&](QFileDialog& chooser) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return HasKeyboard(chooser); }));
+        QTest::keyClicks(&Keyboard(), "TE");
+        ReplaceFile(home / "LATEV/go", "");
+        message = AwaitMessage(words);
+        ASSERT_TRUE(message);
+        // Time for a window manager that would give it the keyboard.
+        QTest::qWait(300);
+        QTest::keyClicks(&Keyboard(), "ST.KVP");
+        QTest::keyClick(&Keyboard(), Qt::Key_Return);
+    });
+    Click(window, "SpeedButtonOpen");
+    EXPECT_TRUE(IsOpen("test"));
+    ASSERT_TRUE(message);
+    EXPECT_TRUE(message->isVisible());
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return HasKeyboard(window); }));
+    for (const Qt::Key key : {Qt::Key_W, Qt::Key_Return, Qt::Key_Escape, Qt::Key_Space}) {
+        QTest::keyClick(&Keyboard(), key);
+    }
+    EXPECT_EQ(edit.MapMode, Mode::kWalls);
+    ASSERT_TRUE(message);
+    EXPECT_TRUE(message->isVisible());
+    Click(*message->button(QMessageBox::Ok));
+    EXPECT_TRUE(!message || !message->isVisible());
 }
 
 TEST_F(WadImportWindow, TheLogIsShownInAWindowOfItsOwnWhenTheDesktopHasNoProgramForIt) {
