@@ -7,11 +7,14 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTimer>
 #include <QTreeView>
 
 #include <algorithm>
-#include <memory>
+#include <map>
 
 #include "common/desktop/controls.h"
 #include "common/desktop/cursors.h"
@@ -48,40 +51,106 @@ void OfferHistory(QFileDialog& dialog, const std::vector<Path>& history) {
     grid->addWidget(recent, row, 1);
 }
 
-// The dialog's columns are set for a short size and type, too narrow for "148 bytes" or "plain text document". They
-// take the width of what they show, and the dialog grows to show them whole, as far as the screen allows.
-void FitColumns(QFileDialog& dialog, QTreeView& files) {
-    QHeaderView* header = files.header();
-    int needed = header->sectionSize(0);
-    for (int column = 1; column < header->count(); ++column) {
-        files.resizeColumnToContents(column);
-        needed += header->sectionSize(column);
+// The dialog sets its columns once, for a short size and type, too narrow for "148 bytes" or "plain text document".
+// This keeps Size, Type and Date Modified as wide as what the list shows: in every folder, after a change of file type
+// and as entries come in, with room for the vertical scroll bar. A column takes the width of its widest text, or the
+// width that the user gave it by hand where that is wider. The dialog grows as far as the screen allows and never
+// shrinks; past that the Name column gives way, down to a few letters, and then the list scrolls sideways.
+class ColumnFitter : public QObject {
+public:
+    explicit ColumnFitter(QFileDialog& dialog) : dialog_(dialog) {
+        files_ = dialog.findChild<QTreeView*>("treeView");
+        auto* model = files_ != nullptr ? qobject_cast<QFileSystemModel*>(files_->model()) : nullptr;
+        if (model == nullptr) return;
+        pending_.setSingleShot(true);
+        connect(&pending_, &QTimer::timeout, this, &ColumnFitter::Fit);
+        const auto refit = [this] { pending_.start(0); };
+        connect(model, &QFileSystemModel::directoryLoaded, this, refit);
+        connect(model, &QAbstractItemModel::rowsInserted, this, refit);
+        connect(model, &QAbstractItemModel::rowsRemoved, this, refit);
+        connect(model, &QAbstractItemModel::dataChanged, this, refit);
+        connect(model, &QAbstractItemModel::layoutChanged, this, refit);
+        connect(model, &QAbstractItemModel::modelReset, this, refit);
+        connect(&dialog, &QFileDialog::directoryEntered, this, refit);
+        connect(&dialog, &QFileDialog::filterSelected, this, refit);
+        connect(files_->header(), &QHeaderView::sectionResized, this, [this](int column, int, int width) {
+            if (fitting_) return;
+            if (column == 0) {
+                name_width_ = width;
+            } else {
+                hand_widths_[column] = width;
+            }
+        });
+        files_->installEventFilter(this);
     }
-    const int missing = needed - files.viewport()->width();
-    if (missing <= 0) return;
-    const QRect screen = dialog.screen()->availableGeometry();
-    // The window manager may not have framed the dialog yet, so room is left for a frame on either side.
-    const int frame = std::max(dialog.frameGeometry().width() - dialog.width(), dialog.fontMetrics().height());
-    const int width = std::min(dialog.width() + missing, screen.width() - frame);
-    const int left = std::clamp(dialog.x() - (width - dialog.width()) / 2, screen.left() + frame / 2,
-                                screen.left() + screen.width() - width - frame / 2);
-    dialog.resize(width, dialog.height());
-    dialog.move(left, dialog.y());
-}
 
-// Once, when the first folder has been read.
-void FitColumnsWhenRead(QFileDialog& dialog) {
-    auto* files = dialog.findChild<QTreeView*>("treeView");
-    auto* model = files != nullptr ? qobject_cast<QFileSystemModel*>(files->model()) : nullptr;
-    if (model == nullptr) return;
-    auto fitted = std::make_shared<bool>(false);
-    QObject::connect(model, &QFileSystemModel::directoryLoaded, &dialog,
-                     [&dialog, files, model, fitted](const QString& folder) {
-                         if (*fitted || folder != model->rootPath()) return;
-                         *fitted = true;
-                         FitColumns(dialog, *files);
-                     });
-}
+    // The dialog hands its column widths on to the next one, which should not inherit a Name column that gave way.
+    ~ColumnFitter() override {
+        if (files_ == nullptr || name_width_ == 0) return;
+        const QScopedValueRollback fitting(fitting_, true);
+        files_->header()->resizeSection(0, name_width_);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == files_ && event->type() == QEvent::Show) pending_.start(0);
+        return false;
+    }
+
+private:
+    void Fit() {
+        if (!files_->isVisible()) return;
+        QHeaderView& header = *files_->header();
+        const QScopedValueRollback fitting(fitting_, true);
+        if (name_width_ == 0) name_width_ = header.sectionSize(0);
+        int others = 0;
+        for (int column = 1; column < header.count(); ++column) {
+            if (header.isSectionHidden(column)) continue;
+            files_->resizeColumnToContents(column);
+            const int width = std::max(header.sectionSize(column), hand_widths_[column]);
+            header.resizeSection(column, width);
+            others += width;
+        }
+        const int missing = name_width_ + others - Room();
+        const int short_by = std::max(missing - Widen(missing), 0);
+        const int fewest = std::min(name_width_, 8 * files_->fontMetrics().averageCharWidth());
+        header.resizeSection(0, std::max(name_width_ - short_by, fewest));
+    }
+
+    // The width that the columns may fill without a horizontal scroll bar. The vertical one is counted as soon as the
+    // entries are more than the list can show, since it may not have come up yet.
+    int Room() const {
+        const QScrollBar& bar = *files_->verticalScrollBar();
+        const int width = files_->viewport()->width();
+        if (bar.isVisible()) return width;
+        const int entries = files_->model()->rowCount(files_->rootIndex());
+        const bool scrolls = entries > 0 && entries * files_->sizeHintForRow(0) > files_->viewport()->height();
+        return scrolls ? width - bar.sizeHint().width() : width;
+    }
+
+    // Grows the dialog by up to that much, as far as the screen allows, and returns by how much.
+    int Widen(int missing) {
+        if (missing <= 0) return 0;
+        const QRect screen = dialog_.screen()->availableGeometry();
+        // The window manager may not have framed the dialog yet, so room is left for a frame on either side.
+        const int frame = std::max(dialog_.frameGeometry().width() - dialog_.width(), dialog_.fontMetrics().height());
+        const int width = std::min(dialog_.width() + missing, screen.width() - frame);
+        if (width <= dialog_.width()) return 0;
+        const int left = std::clamp(dialog_.x() - (width - dialog_.width()) / 2, screen.left() + frame / 2,
+                                    screen.left() + screen.width() - width - frame / 2);
+        const int grown = width - dialog_.width();
+        dialog_.resize(width, dialog_.height());
+        dialog_.move(left, dialog_.y());
+        return grown;
+    }
+
+    QFileDialog& dialog_;
+    QTreeView* files_ = nullptr;
+    QTimer pending_;
+    std::map<int, int> hand_widths_;
+    int name_width_ = 0;
+    bool fitting_ = false;
+};
 
 // Qt's own dialog is used because the desktops' dialogs match filters by case. It finds typed names in any case too.
 class CaseBlindDialog : public QFileDialog {
@@ -112,7 +181,7 @@ std::vector<Path> Choose(QWidget* owner, const FileChoice& choice, QFileDialog::
     if (!choice.filter.isEmpty()) dialog.setNameFilters(NameFilters(choice.filter));
     if (choice.filter_index > 0) dialog.selectNameFilter(dialog.nameFilters().value(choice.filter_index));
     OfferHistory(dialog, choice.history);
-    FitColumnsWhenRead(dialog);
+    const ColumnFitter fitter(dialog);
     if (const std::optional<Path> folder = FindFolder(choice.start)) {
         dialog.setDirectory(FromPath(*folder));
     } else if (!choice.start.empty()) {

@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <QComboBox>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTreeView>
 
 #include "common/base/files.h"
@@ -80,30 +84,195 @@ TEST(FileChoosers, FindATypedNameInAnyCase) {
     EXPECT_EQ(ChooseFileToOpen(nullptr, {.default_extension = "GOB"}), folder / "dark.gob");
 }
 
+// Folders of files that are small, middling and large, of many projects, and of a folder beside a text.
+class ChooserFolders {
+public:
+    ChooserFolders() {
+        for (const char* name : {"sizes", "mixed/maps"}) std::filesystem::create_directories(folder_ / name);
+        ReplaceFile(folder_ / "sizes" / "empty.txt", "");
+        ReplaceFile(folder_ / "sizes" / "notes.txt", std::string(148, 'x'));
+        ReplaceFile(folder_ / "sizes" / "level.lev", std::string(44'000, 'x'));
+        ReplaceFile(folder_ / "sizes" / "textures.gob", std::string(1'600'000, 'x'));
+        for (int project = 1; project <= 30; ++project)
+            std::filesystem::create_directories(folder_ / "projects" / ("PROJECT" + std::to_string(project)));
+        ReplaceFile(folder_ / "mixed" / "notes.txt", std::string(148, 'x'));
+    }
+
+    const Path& Location() const { return folder_.Location(); }
+    Path operator/(const Path& name) const { return folder_ / name; }
+
+private:
+    TemporaryFolder folder_;
+};
+
+// The texts of the Size, Type and Date Modified columns that are cut, or that lie beyond the right edge of the list
+// unless it may scroll sideways.
+QStringList ClippedColumns(const QTreeView& files, bool scrolls_sideways = false) {
+    QStringList texts;
+    const QAbstractItemModel& model = *files.model();
+    for (int row = 0; row < model.rowCount(files.rootIndex()); ++row) {
+        for (int column = 1; column < model.columnCount(); ++column) {
+            const QModelIndex cell = model.index(row, column, files.rootIndex());
+            const int right = files.columnViewportPosition(column) + files.columnWidth(column);
+            if (files.sizeHintForIndex(cell).width() > files.columnWidth(column) ||
+                (!scrolls_sideways && right > files.viewport()->width()))
+                texts.append(cell.data().toString());
+        }
+    }
+    return texts;
+}
+
+// Waits for the chooser to list that many entries whole, then gives it time to go wrong, as a late scroll bar would.
+void ExpectColumnsWhole(const QFileDialog& chooser, int entries) {
+    const auto& files = Child<QTreeView>(chooser, "treeView");
+    const auto whole = [&] {
+        return files.model()->rowCount(files.rootIndex()) == entries && ClippedColumns(files).isEmpty() &&
+               !files.horizontalScrollBar()->isVisible();
+    };
+    EXPECT_TRUE(QTest::qWaitFor(whole)) << ClippedColumns(files).join(", ").toStdString();
+    QTest::qWait(200);
+    EXPECT_TRUE(whole()) << ClippedColumns(files).join(", ").toStdString();
+    EXPECT_TRUE(chooser.screen()->availableGeometry().contains(chooser.frameGeometry()));
+}
+
+// Waits, as a person would, until the chooser has the keyboard and has listed its first folder.
+void ListFolder(QFileDialog& chooser, int entries) {
+    const auto& files = Child<QTreeView>(chooser, "treeView");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&chooser));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return files.model()->rowCount(files.rootIndex()) == entries; }));
+    QTest::qWait(200);
+}
+
+void EnterFolder(QFileDialog& chooser, const Path& folder) {
+    auto& name = Child<QLineEdit>(chooser, "fileNameEdit");
+    Type(name, FromPath(folder));
+    QTest::keyClick(&name, Qt::Key_Return);
+}
+
 TEST(FileChoosers, OpenWideEnoughToShowTheirColumnsWhole) {
-    const TemporaryFolder folder;
-    ReplaceFile(folder / "notes.txt", std::string(148, 'x'));
+    const ChooserFolders folders;
+    const auto type_folder = [&folders](QFileDialog& chooser) {
+        ListFolder(chooser, 3);
+        EnterFolder(chooser, folders / "sizes");
+    };
+    const auto browse_to_folder = [](QFileDialog& chooser) {
+        ListFolder(chooser, 3);
+        auto& files = Child<QTreeView>(chooser, "treeView");
+        const QAbstractItemModel& model = *files.model();
+        const QModelIndex sizes = model.match(model.index(0, 0, files.rootIndex()), Qt::DisplayRole, "sizes").value(0);
+        ASSERT_TRUE(sizes.isValid());
+        QTest::mouseClick(files.viewport(), Qt::LeftButton, {}, files.visualRect(sizes).center());
+        QTest::mouseDClick(files.viewport(), Qt::LeftButton, {}, files.visualRect(sizes).center());
+    };
+    const auto show_all_files = [](QFileDialog& chooser) {
+        ListFolder(chooser, 1);
+        auto& types = Child<QComboBox>(chooser, "fileTypeCombo");
+        types.setFocus();
+        QTest::keyClick(&types, Qt::Key_Down);
+    };
+    const struct {
+        const char* listing;
+        const char* start;
+        QString filter;
+        std::function<void(QFileDialog&)> reach;
+        int entries;
+    } listings[] = {
+        {"the folder it opens in", "sizes", "", [](QFileDialog&) {}, 4},
+        {"a folder typed and Enter", "", "", type_folder, 4},
+        {"a folder browsed to", "", "", browse_to_folder, 4},
+        {"a folder that scrolls", "projects", "", [](QFileDialog&) {}, 30},
+        {"another file type", "mixed", "GOB Files (*.gob)|*.gob|All Files (*.*)|*.*", show_all_files, 2},
+    };
+    for (const auto& listing : listings) {
+        SCOPED_TRACE(listing.listing);
+        ModalScript script;
+        script.Expect<QFileDialog>([&listing](QFileDialog& chooser) {
+            listing.reach(chooser);
+            ExpectColumnsWhole(chooser, listing.entries);
+            static_cast<QDialog&>(chooser).reject();
+        });
+        EXPECT_FALSE(
+            ChooseFileToOpen(nullptr, {.filter = listing.filter, .start = folders.Location() / listing.start}));
+    }
+}
+
+// The handle between two headers lies on their border.
+void DragColumnBorder(QHeaderView& header, int column, int by) {
+    const QPoint border(header.sectionViewportPosition(column) + header.sectionSize(column) - 1, header.height() / 2);
+    QTest::mousePress(header.viewport(), Qt::LeftButton, {}, border);
+    QTest::mouseMove(header.viewport(), border + QPoint(by, 0));
+    QTest::mouseRelease(header.viewport(), Qt::LeftButton, {}, border + QPoint(by, 0));
+}
+
+TEST(FileChoosers, KeepTheWidthsThatTheUserLeft) {
+    const ChooserFolders folders;
     ModalScript script;
-    script.Expect<QFileDialog>([](QFileDialog& chooser) {
-        const auto& files = Child<QTreeView>(chooser, "treeView");
-        const auto clipped = [&files] {
-            QStringList texts;
-            const QModelIndex row = files.model()->index(0, 0, files.rootIndex());
-            for (int column = 1; column < files.model()->columnCount(); ++column) {
-                const QModelIndex cell = row.siblingAtColumn(column);
-                const QRect area = files.visualRect(cell);
-                if (!row.isValid() || files.sizeHintForIndex(cell).width() > area.width() ||
-                    area.right() >= files.viewport()->width())
-                    texts.append(cell.data().toString());
-            }
-            return texts;
-        };
-        EXPECT_TRUE(files.isVisible());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return clipped().isEmpty(); })) << clipped().join(", ").toStdString();
-        EXPECT_TRUE(chooser.screen()->availableGeometry().contains(chooser.frameGeometry()));
+    script.Expect<QFileDialog>([&folders](QFileDialog& chooser) {
+        ListFolder(chooser, 3);
+        const int widened = chooser.width() + 100;
+        chooser.resize(widened, chooser.height());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return chooser.width() == widened; }));
+        QHeaderView& header = *Child<QTreeView>(chooser, "treeView").header();
+        const int type = header.sectionSize(2) + 200;
+        DragColumnBorder(header, 2, 200);
+        DragColumnBorder(header, 1, -header.sectionSize(1));
+        ASSERT_EQ(header.sectionSize(2), type);
+        ASSERT_EQ(header.sectionSize(1), header.minimumSectionSize());
+
+        EnterFolder(chooser, folders / "sizes");
+        ExpectColumnsWhole(chooser, 4);
+        EXPECT_EQ(header.sectionSize(2), type);
+        EXPECT_GE(chooser.width(), widened);
         static_cast<QDialog&>(chooser).reject();
     });
-    EXPECT_FALSE(ChooseFileToOpen(nullptr, {.start = folder.Location()}));
+    EXPECT_FALSE(ChooseFileToOpen(nullptr, {.start = folders.Location()}));
+}
+
+// The dialog grows to the width of the screen and no further. Then the name column gives way, and once it is down to a
+// few letters, the list scrolls sideways.
+TEST(FileChoosers, LetTheNameColumnGiveWayWhenTheScreenIsTooNarrow) {
+    const ChooserFolders folders;
+    const auto letters = [](const QTreeView& files) { return 8 * files.fontMetrics().averageCharWidth(); };
+    int name = 0;
+    ModalScript script;
+    script.Expect<QFileDialog>([&](QFileDialog& chooser) {
+        ListFolder(chooser, 3);
+        const auto& files = Child<QTreeView>(chooser, "treeView");
+        name = files.columnWidth(0);
+        DragColumnBorder(*files.header(), 0, chooser.screen()->availableGeometry().width());
+        EnterFolder(chooser, folders / "sizes");
+        ExpectColumnsWhole(chooser, 4);
+        EXPECT_GE(files.columnWidth(0), letters(files));
+        // The next choosers would open with that width.
+        DragColumnBorder(*files.header(), 0, name - files.columnWidth(0));
+        static_cast<QDialog&>(chooser).reject();
+    });
+    EXPECT_FALSE(ChooseFileToOpen(nullptr, {.start = folders.Location()}));
+
+    const QFont font = QApplication::font();
+    const auto restore = qScopeGuard([&font] { QApplication::setFont(font); });
+    QFont large = font;
+    large.setPixelSize(QApplication::primaryScreen()->availableGeometry().width() / 24);
+    QApplication::setFont(large);
+    script.Expect<QFileDialog>([&](QFileDialog& chooser) {
+        ListFolder(chooser, 4);
+        const auto& files = Child<QTreeView>(chooser, "treeView");
+        EXPECT_TRUE(files.horizontalScrollBar()->isVisible());
+        EXPECT_TRUE(chooser.screen()->availableGeometry().contains(chooser.frameGeometry()));
+        EXPECT_THAT(ClippedColumns(files, true), testing::IsEmpty());
+        EXPECT_GE(files.columnWidth(0), std::min(letters(files), name));
+        static_cast<QDialog&>(chooser).reject();
+    });
+    EXPECT_FALSE(ChooseFileToOpen(nullptr, {.start = folders / "sizes"}));
+
+    // What the Name column gave way is its own again in the next chooser.
+    QApplication::setFont(font);
+    script.Expect<QFileDialog>([&](QFileDialog& chooser) {
+        ListFolder(chooser, 4);
+        EXPECT_EQ(Child<QTreeView>(chooser, "treeView").columnWidth(0), name);
+        static_cast<QDialog&>(chooser).reject();
+    });
+    EXPECT_FALSE(ChooseFileToOpen(nullptr, {.start = folders / "sizes"}));
 }
 
 TEST(Help, FindsTopicsByStringAndNumber) {
